@@ -1,0 +1,111 @@
+#include "engine/core/log.h"
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <unistd.h>
+
+namespace Engine::Log {
+namespace {
+
+constexpr const char* kPattern = "%H:%M:%S.%e [%^%l%$] %v";
+
+struct Outputs {
+  Outputs() { terminal.set_pattern(kPattern); }
+
+  std::recursive_mutex mutex;
+  spdlog::logger terminal{"terminal", std::make_shared<spdlog::sinks::stderr_color_sink_st>()};
+  std::unique_ptr<spdlog::logger> file;
+  std::function<void(Level, std::string_view)> listener;
+  bool colours = isatty(STDERR_FILENO) != 0;
+};
+
+Outputs& TheOutputs() {
+  static Outputs outputs;
+  return outputs;
+}
+
+std::string_view TerminalColour(std::string_view name) {
+  if (name == "red") return "\033[31m";
+  if (name == "green") return "\033[32m";
+  if (name == "yellow") return "\033[33m";
+  if (name == "fuchsia") return "\033[35m";
+  if (name == "aqua") return "\033[36m";
+  return "";
+}
+
+/// Replaces the colour tags, and drops control characters: lines quote texts from the network.
+std::string Render(std::string_view text, bool colours) {
+  constexpr std::string_view kOpen = "<color=";
+  constexpr std::string_view kClose = "</color>";
+  std::string line;
+  while (!text.empty()) {
+    if (const auto end = text.starts_with(kOpen) ? text.find('>') : text.npos; end != text.npos) {
+      if (colours) line += TerminalColour(text.substr(kOpen.size(), end - kOpen.size()));
+      text.remove_prefix(end + 1);
+    } else if (text.starts_with(kClose)) {
+      if (colours) line += "\033[0m";
+      text.remove_prefix(kClose.size());
+    } else {
+      const auto byte = static_cast<unsigned char>(text.front());
+      if (byte >= ' ' || byte == '\n' || byte == '\t') line += text.front();
+      text.remove_prefix(1);
+    }
+  }
+  while (line.ends_with('\n')) line.pop_back();
+  return line;
+}
+
+}  // namespace
+
+void Write(Level level, std::string_view text) {
+  const auto severity = level == Level::Error     ? spdlog::level::err
+                        : level == Level::Warning ? spdlog::level::warn
+                                                  : spdlog::level::info;
+  Outputs& outputs = TheOutputs();
+  const std::scoped_lock lock(outputs.mutex);
+  if (outputs.file) outputs.file->log(severity, Render(text, false));
+  if (outputs.listener) {
+    outputs.listener(level, text);
+  } else {
+    outputs.terminal.log(severity, Render(text, outputs.colours));
+  }
+}
+
+std::string Describe(const std::exception_ptr& error) {
+  if (!error) return "no error";
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& known) {
+    return known.what();
+  } catch (...) {
+    return "unknown error";
+  }
+}
+
+void Exception(const std::exception_ptr& error) { Write(Level::Error, Describe(error)); }
+
+void OpenFile(const std::string& path) {
+  auto sink = std::make_shared<spdlog::sinks::basic_file_sink_st>(path, /*truncate=*/true);
+  using std::filesystem::perms;
+  std::filesystem::permissions(path, perms::owner_read | perms::owner_write);
+
+  Outputs& outputs = TheOutputs();
+  const std::scoped_lock lock(outputs.mutex);
+  outputs.file = std::make_unique<spdlog::logger>("file", std::move(sink));
+  outputs.file->set_pattern(kPattern);
+  outputs.file->flush_on(spdlog::level::info);
+}
+
+void Redirect(std::function<void(Level, std::string_view)> listener) {
+  Outputs& outputs = TheOutputs();
+  const std::scoped_lock lock(outputs.mutex);
+  outputs.listener = std::move(listener);
+}
+
+}  // namespace Engine::Log

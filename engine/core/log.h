@@ -1,0 +1,56 @@
+/// The log: lines at three levels, to the terminal and, once opened, to a file. Any thread may
+/// write.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <fmt/core.h>
+
+namespace Engine::Log {
+
+enum class Level { Info, Warning, Error };
+
+/// Writes `text` as it stands, but for colour tags, which become terminal colours or are dropped.
+void Write(Level level, std::string_view text);
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+  Write(Level::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+  Write(Level::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+  Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+/// The message of a caught exception.
+std::string Describe(const std::exception_ptr& error);
+
+/// Writes a caught exception at error level.
+void Exception(const std::exception_ptr& error);
+
+/// Runs `action`, logging what it throws, so that one callback cannot stop those after it.
+template <class Action>
+void Guarded(Action&& action) noexcept {
+  try {
+    std::forward<Action>(action)();
+  } catch (...) {
+    Exception(std::current_exception());
+  }
+}
+
+/// Also writes the log to `path`, which starts empty and is readable by its owner only.
+void OpenFile(const std::string& path);
+
+/// Sends every line to `listener` in place of the terminal; an empty listener undoes that.
+void Redirect(std::function<void(Level, std::string_view)> listener);
+
+}  // namespace Engine::Log
