@@ -1,11 +1,67 @@
 #include "engine/core/runtime.h"
 
+#include <algorithm>
+
+#include "engine/core/application.h"
+#include "engine/core/schedule.h"
 #include "engine/core/service.h"
+#include "engine/core/time.h"
+#include "engine/engine_types.h"
+#include "engine/scene/scene.h"
+#include "engine/tasks/task.h"
 
 namespace Engine {
+namespace {
 
-Runtime::Runtime() = default;
-Runtime::~Runtime() { EndServices(); }
-void Runtime::Step(float) {}
+/// After a stall the fixed steps fall behind, or catching up would stall the next frame too.
+constexpr float kMostCatchUp = 0.25F;
+
+}  // namespace
+
+Runtime::Runtime() {
+  RegisterEngineTypes();
+  Time::Reset();
+  // Made first, so that they are the last services to end.
+  ClearSchedule();
+  Application::Instance();
+  Scene::Instance();
+}
+
+Runtime::~Runtime() {
+  Application::Instance().NotifyQuit();
+  Scene::Instance().DestroyAll();
+  DestroyWaitingTasks();
+  ClearSchedule();
+  Scene::Instance().DestroyAll();
+  EndServices();
+  DestroyWaitingTasks();
+  EndServices();
+}
+
+void Runtime::Step(float seconds) {
+  Scene& scene = Scene::Instance();
+  Time::BeginFrame(seconds);
+  RunPhase(Phase::Input);
+  scene.StartComponents();
+
+  _unsimulated = std::min(_unsimulated + seconds, kMostCatchUp);
+  for (; _unsimulated >= Time::kFixedDeltaTime; _unsimulated -= Time::kFixedDeltaTime) {
+    scene.UpdateComponents(UpdateKind::Fixed);
+    RunPhase(Phase::Fixed);
+    RunPhase(Phase::Physics);
+  }
+
+  scene.UpdateComponents(UpdateKind::Frame);
+  for (const Phase phase : {Phase::Streams, Phase::Waits, Phase::Tweens}) RunPhase(phase);
+  // What the update has made starts before it is first drawn.
+  scene.StartComponents();
+  RunPhase(Phase::Animators);
+
+  scene.UpdateComponents(UpdateKind::Late);
+  for (const Phase phase : {Phase::Late, Phase::BeforeDraw, Phase::Draw, Phase::EndOfFrame}) {
+    RunPhase(phase);
+  }
+  scene.FinishFrame();
+}
 
 }  // namespace Engine

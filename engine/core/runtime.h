@@ -15,6 +15,9 @@ class Runtime {
 
   /// Runs one frame that lasts `seconds`, through every `Phase` in order.
   void Step(float seconds);
+
+ private:
+  float _unsimulated = 0;  ///< Time that no fixed step has covered yet.
 };
 
 }  // namespace Engine

@@ -1,0 +1,14 @@
+/// The curves along which a tween moves.
+#pragma once
+
+#include <boost/describe/enum.hpp>
+
+namespace Engine {
+
+BOOST_DEFINE_ENUM_CLASS(Ease, Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutSine, InBack,
+                        OutBack)
+
+/// The progress at `t` from 0 to 1. The "back" curves overshoot.
+float Evaluate(Ease ease, float t);
+
+}  // namespace Engine

@@ -1,0 +1,7 @@
+#include "toolkit/toolkit_types.h"
+
+namespace BrumelToolkit {
+
+void RegisterToolkitTypes() {}
+
+}  // namespace BrumelToolkit
