@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/event.h"
+#include "engine/core/random.h"
+
+namespace Engine {
+namespace {
+
+struct Listener final : Trackable {
+  void Add(int value) { sum += value; }
+  void Subtract(int value) { sum -= value; }
+  int sum = 0;
+};
+
+TEST(Event, HandlersAreRemovedByObjectAndFunction) {
+  Listener a;
+  Listener b;
+  Event<int> event;
+  event.Add({&a, &Listener::Add});
+  event.Add({&b, &Listener::Add});
+  event.Remove({&a, &Listener::Subtract});
+  event.Remove({&b, &Listener::Add});
+  event(5);
+  EXPECT_EQ(a.sum, 5);
+  EXPECT_EQ(b.sum, 0);
+}
+
+TEST(Event, ARaiseWorksOnASnapshotButNeverOnFreedMemory) {
+  auto event = std::make_unique<Event<int>>();
+  auto freed = std::make_unique<Listener>();
+  Listener removed;
+  Listener added;
+  Disposable lambda;
+  event->Add([&](int) {
+    event->Remove({&removed, &Listener::Add});
+    event->Add({&added, &Listener::Add});
+    lambda.Dispose();
+    freed.reset();
+    event.reset();
+  });
+  event->Add({freed.get(), &Listener::Add});
+  lambda = event->Subscribe([listener = freed.get()](int value) { listener->Add(value); });
+  event->Add({&removed, &Listener::Add});
+
+  (*event)(1);
+  lambda.Dispose();
+  EXPECT_EQ(removed.sum, 1);
+  EXPECT_EQ(added.sum, 0);
+}
+
+TEST(SeededRandom, SequencesNeverChange) {
+  EXPECT_DOUBLE_EQ(SeededRandom(0).NextDouble(), 0.7262432699679598);
+  EXPECT_DOUBLE_EQ(SeededRandom(42).NextDouble(), 0.6681064659115423);
+  EXPECT_EQ(SeededRandom(-42).Next(10, 110), 76);
+  EXPECT_EQ(SeededRandom(1).Next(3, 3), 3);
+  EXPECT_THROW(SeededRandom(1).Next(0, -1), std::invalid_argument);
+
+  for (const int seed : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+    SeededRandom random(seed);
+    for (int i = 0; i < 200; ++i) {
+      ASSERT_THAT(random.Next(0, 10), testing::AllOf(testing::Ge(0), testing::Lt(10)));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Engine
