@@ -1,5 +1,6 @@
 #include "engine/engine_types.h"
 
+#include "engine/animation/animation_types.h"
 #include "engine/scene/scene_types.h"
 
 namespace Engine {
@@ -7,6 +8,7 @@ namespace Engine {
 void RegisterEngineTypes() {
   // One line for each folder.
   RegisterSceneTypes();
+  RegisterAnimationTypes();
 }
 
 }  // namespace Engine
