@@ -1,6 +1,7 @@
 #include "engine/engine_types.h"
 
 #include "engine/animation/animation_types.h"
+#include "engine/physics/physics_types.h"
 #include "engine/scene/scene_types.h"
 
 namespace Engine {
@@ -9,6 +10,7 @@ void RegisterEngineTypes() {
   // One line for each folder.
   RegisterSceneTypes();
   RegisterAnimationTypes();
+  RegisterPhysicsTypes();
 }
 
 }  // namespace Engine

@@ -124,7 +124,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
-  _ticking.Dispose();
+  _ticking = {};
   if (const auto ended = std::exchange(_playback, nullptr)) ended->Show(ended->rest);
 }
 

@@ -64,7 +64,7 @@ class Animator final : public Component {
 
   /// Made on first use, since parameters may be set before the animator runs.
   mutable std::shared_ptr<Playback> _playback;
-  Disposable _ticking;
+  ScopedDisposable _ticking;
 };
 
 }  // namespace Engine

@@ -111,7 +111,7 @@ void AnimatorController::Resolve(AnimatorState& state, const AnimatorLayer& laye
   for (AnimatorTransition& transition : state.transitions) Resolve(transition, layer);
 
   if (state.clips.empty()) state.clips.push_back({.clip = state.clip});
-  std::ranges::stable_sort(state.clips, {}, &AnimatorMotion::at);
+  std::ranges::sort(state.clips, {}, &AnimatorMotion::at);
   for (AnimatorMotion& motion : state.clips) {
     if (!motion.clip) motion.clip = std::make_shared<AnimationClip>();
     for (const AnimationTrack& track : motion.clip->tracks) {

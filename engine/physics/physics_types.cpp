@@ -1,0 +1,10 @@
+#include "engine/physics/physics_types.h"
+
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody_2d.h"
+
+namespace Engine {
+
+void RegisterPhysicsTypes() { RegisterTypes<Collider, BoxCollider, Rigidbody2D>(); }
+
+}  // namespace Engine
