@@ -9,6 +9,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/template_builder.h"
 #include "engine/scene/scene_object.h"
+#include "engine/system/files.h"
 
 namespace Engine {
 
@@ -28,7 +29,7 @@ std::shared_ptr<const Json> ReadJsonAsset(const std::string& path) {
     return true;
   };
   try {
-    return std::make_shared<const Json>(Json::parse(Resources::ReadFile(*file), refuseRepeats));
+    return std::make_shared<const Json>(Json::parse(ReadFile(*file), refuseRepeats));
   } catch (const Json::exception& error) {
     throw AssetError(fmt::format("{}.json: {}", path, error.what()));
   }

@@ -1,9 +1,7 @@
 #include "engine/assets/resources.h"
 
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include <fmt/core.h>
 
@@ -125,14 +123,6 @@ std::optional<fs::path> FindFile(std::string_view path, std::string_view extensi
   const auto file = entry->second.find(extension);
   if (file == entry->second.end()) return std::nullopt;
   return file->second;
-}
-
-std::string ReadFile(const fs::path& file) {
-  const std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw AssetError("Cannot read " + file.string());
-  std::ostringstream content;
-  content << stream.rdbuf();
-  return content.str();
 }
 
 }  // namespace Engine::Resources

@@ -53,8 +53,5 @@ std::vector<std::string> List(std::string_view folder);
 /// The file with that resource path and extension (".json"), if there is one.
 std::optional<std::filesystem::path> FindFile(std::string_view path, std::string_view extension);
 
-/// The whole of an asset's file. Throws `AssetError`.
-std::string ReadFile(const std::filesystem::path& file);
-
 }  // namespace Resources
 }  // namespace Engine
