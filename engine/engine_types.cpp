@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_types.h"
 #include "engine/physics/physics_types.h"
+#include "engine/render/render_types.h"
 #include "engine/scene/scene_types.h"
 
 namespace Engine {
@@ -9,6 +10,7 @@ namespace Engine {
 void RegisterEngineTypes() {
   // One line for each folder.
   RegisterSceneTypes();
+  RegisterRenderTypes();
   RegisterAnimationTypes();
   RegisterPhysicsTypes();
 }

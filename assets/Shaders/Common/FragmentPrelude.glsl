@@ -1,0 +1,16 @@
+// Precedes every fragment shader.
+
+precision highp float;
+
+uniform float uTime;     // Seconds.
+uniform vec2 uViewport;  // Pixels.
+
+in vec2 vUv;
+in vec4 vColor;     // With straight opacity.
+in vec3 vNormal;    // In the world, where -z faces the camera.
+in vec3 vPosition;  // In the mesh's space, before skinning.
+
+// Multiplied by its opacity, like everything read from a texture.
+out vec4 fragColor;
+
+vec4 Premultiply(vec4 color) { return vec4(color.rgb * color.a, color.a); }

@@ -1,0 +1,83 @@
+#include "engine/render/frame.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/log.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/gl/render_target.h"
+#include "engine/render/painter.h"
+
+namespace Engine {
+namespace {
+
+struct Placed {
+  /// Opaque things go from near to far, so that hidden pixels are never shaded.
+  auto Key() const {
+    return std::tuple(!order.opaque, order.sortingOrder,
+                      order.opaque ? order.distance : -order.distance, order.batch, arrival);
+  }
+
+  Drawable* drawable;
+  DrawOrder order;
+  std::size_t arrival;
+};
+
+void Clear(GLbitfield buffers, Color color = kBlack) {
+  glDepthMask(GL_TRUE);
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(buffers);
+}
+
+void DrawPass(const View& view) {
+  std::vector<Placed> placed;
+  for (Drawable* drawable : Drawable::All()) {
+    Log::Guarded([&] {
+      if (const auto order = drawable->Place(view))
+        placed.push_back({drawable, *order, placed.size()});
+    });
+  }
+  std::ranges::sort(placed, {}, &Placed::Key);
+
+  Painter painter(view);
+  for (const Placed& entry : placed) {
+    Log::Guarded([&] { entry.drawable->Draw(painter); });
+    painter.SetClip(std::nullopt);
+  }
+  painter.Flush();
+}
+
+Pixel Straightened(Pixel pixel) {
+  if (pixel.a == 0) return {};
+  const Color color = pixel.ToColor();
+  return Pixel::From((color * (1 / color.a)).WithAlpha(color.a));
+}
+
+}  // namespace
+
+void DrawFrame() {
+  const Vector2Int size = Screen::Instance().Size();
+  const std::vector<Ref<Camera>> cameras = Camera::All();
+  Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+        cameras.empty() ? kBlack : cameras.front()->background.WithAlpha(1));
+  for (const Ref<Camera>& camera : cameras) {
+    if (camera != cameras.front()) Clear(GL_DEPTH_BUFFER_BIT);
+    DrawPass(camera->GetView(size));
+  }
+  DrawPass(View::Overlay(size));
+}
+
+Bitmap DrawPicture(const Camera& camera, Vector2Int size) {
+  const Gl::RenderTarget target(size);
+  Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, camera.background);
+  DrawPass(camera.GetView(size));
+  Bitmap picture = target.Read();
+  for (Pixel& pixel : picture.Pixels()) pixel = Straightened(pixel);
+  return picture;
+}
+
+}  // namespace Engine
