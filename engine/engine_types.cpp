@@ -1,6 +1,8 @@
 #include "engine/engine_types.h"
 
 #include "engine/animation/animation_types.h"
+#include "engine/audio/audio_types.h"
+#include "engine/localization/localization_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/scene/scene_types.h"
@@ -12,6 +14,8 @@ void RegisterEngineTypes() {
   RegisterSceneTypes();
   RegisterRenderTypes();
   RegisterAnimationTypes();
+  RegisterAudioTypes();
+  RegisterLocalizationTypes();
   RegisterPhysicsTypes();
 }
 

@@ -1,0 +1,94 @@
+#include "engine/audio/audio_output.h"
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/log.h"
+#include "engine/core/service.h"
+
+namespace Engine::AudioOutput {
+namespace {
+
+constexpr int kSampleRate = 44'100;
+constexpr int kBufferFrames = 1024;
+constexpr int kChannels = 32;
+
+class Mixer {
+ public:
+  ~Mixer() {
+    if (!_isOpen) return;
+    _decoded.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  void Open() {
+    if (_isOpen) return;
+    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    _isOpen = hasDriver && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) == 0;
+    if (_isOpen) {
+      Mix_AllocateChannels(kChannels);
+      return;
+    }
+    Log::Warning("There is no audio device, so the game is silent: {}", SDL_GetError());
+    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  /// Null without a device, and for a damaged file.
+  Mix_Chunk* Decode(const AudioClip& clip) {
+    if (!_isOpen) return nullptr;
+    const auto [entry, isNew] = _decoded.try_emplace(clip.File(), nullptr, &Mix_FreeChunk);
+    if (isNew) {
+      entry->second.reset(Mix_LoadWAV(clip.File().c_str()));
+      if (!entry->second) Log::Error("Cannot decode {}: {}", clip.File().string(), SDL_GetError());
+    }
+    return entry->second.get();
+  }
+
+  /// How often each channel has been handed out, which tells a voice whether it still has it.
+  std::array<std::uint64_t, kChannels> turns{};
+
+ private:
+  bool _isOpen = false;
+  std::map<std::filesystem::path, std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>> _decoded;
+};
+
+}  // namespace
+
+void Open() { Service<Mixer>().Open(); }
+
+void Prepare(const AudioClip& clip) { Service<Mixer>().Decode(clip); }
+
+Voice::Voice(const AudioClip& clip, float volume, bool loop) {
+  Mixer& mixer = Service<Mixer>();
+  Mix_Chunk* chunk = mixer.Decode(clip);
+  if (chunk == nullptr) return;
+  // With every channel busy, one more sound would not be missed.
+  _channel = Mix_GroupAvailable(-1);
+  if (_channel < 0) return;
+  _turn = ++mixer.turns[_channel];
+  // The volume comes first, or a muted sound could start with a click.
+  SetVolume(volume);
+  Mix_PlayChannel(_channel, chunk, loop ? -1 : 0);
+}
+
+void Voice::SetVolume(float volume) const {
+  if (OwnsChannel()) Mix_Volume(_channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+}
+
+void Voice::Stop() const {
+  if (OwnsChannel()) Mix_HaltChannel(_channel);
+}
+
+bool Voice::OwnsChannel() const {
+  return _channel >= 0 && Service<Mixer>().turns[_channel] == _turn;
+}
+
+}  // namespace Engine::AudioOutput

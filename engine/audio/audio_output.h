@@ -1,0 +1,36 @@
+/// The sound device. Until it is opened, and when there is none, audio sources work as ever but
+/// nothing is heard.
+#pragma once
+
+#include <cstdint>
+
+namespace Engine {
+
+class AudioClip;
+
+namespace AudioOutput {
+
+/// Opens the device for the rest of the run, or logs a warning.
+void Open();
+
+/// Decodes `clip` now, so that its first play does not hold up a frame.
+void Prepare(const AudioClip& clip);
+
+/// One playing of a clip. It does nothing once that has ended, and dropping it lets it play on.
+class Voice {
+ public:
+  /// `volume` runs from 0 to 1.
+  Voice(const AudioClip& clip, float volume, bool loop);
+
+  void SetVolume(float volume) const;
+  void Stop() const;
+
+ private:
+  bool OwnsChannel() const;
+
+  int _channel = -1;
+  std::uint64_t _turn = 0;
+};
+
+}  // namespace AudioOutput
+}  // namespace Engine

@@ -1,0 +1,9 @@
+#include "engine/localization/localization_types.h"
+
+#include "engine/localization/set_language.h"
+
+namespace Engine {
+
+void RegisterLocalizationTypes() { RegisterTypes<SetLanguage>(); }
+
+}  // namespace Engine

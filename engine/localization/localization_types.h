@@ -1,0 +1,8 @@
+/// Makes the localisation components known to templates.
+#pragma once
+
+namespace Engine {
+
+void RegisterLocalizationTypes();
+
+}  // namespace Engine
