@@ -1,12 +1,18 @@
 #include "engine/render/render_types.h"
 
 #include "engine/render/camera.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/sprite.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/skeleton_animation.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace Engine {
 
-void RegisterRenderTypes() { RegisterTypes<Texture, Sprite, Shader, Material, Mesh, Camera>(); }
+void RegisterRenderTypes() {
+  RegisterTypes<Texture, Sprite, Shader, Material, Mesh, SkeletonData>();
+  RegisterTypes<Camera, MeshRenderer, SkinnedMeshRenderer, SpriteRenderer, ParticleSystem,
+                SkeletonAnimation>();
+}
 
 }  // namespace Engine

@@ -1,0 +1,33 @@
+#include "app/client.h"
+
+#include "engine/assets/resources.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/platform/main_loop.h"
+#include "engine/scene/scene.h"
+#include "engine/system/data_folder.h"
+#include "game/game_types.h"
+
+namespace Ovanta::App {
+
+using namespace Engine;
+
+Client::Client(const Options& options) : _signals(CatchQuitSignals()) {
+  if (!std::filesystem::is_directory(Resources::Folder())) {
+    throw std::runtime_error("The asset folder " + Resources::Folder().string() + " is missing");
+  }
+  const auto dataFolder = options.dataFolder ? *options.dataFolder : DataFolder::Default();
+  DataFolder::Open(dataFolder);
+  Log::OpenFile(dataFolder / "ovanta.log");
+
+  RegisterGameTypes();
+  _window.emplace(WindowOptions{.title = "Ovanta", .size = options.size});
+  Scene::Instance().LoadNow(options.scene);
+}
+
+void Client::Run() {
+  RunMainLoop(_runtime, *_window);
+  Application::Instance().NotifyQuit();
+}
+
+}  // namespace Ovanta::App
