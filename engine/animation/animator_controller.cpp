@@ -61,6 +61,7 @@ void AnimatorState::Describe(TypeBuilder<AnimatorState>& type) {
       .Field("blend", &AnimatorState::blend)
       .Field("clips", &AnimatorState::clips)
       .Field("smoothing", &AnimatorState::smoothing)
+      .Field("hurry", &AnimatorState::hurry)
       .Field("fade", &AnimatorState::fade)
       .Field("randomStart", &AnimatorState::randomStart)
       .Field("final", &AnimatorState::isFinal)
@@ -77,11 +78,29 @@ void AnimatorLayer::Describe(TypeBuilder<AnimatorLayer>& type) {
 
 void AnimatorController::Describe(TypeBuilder<AnimatorController>& type) {
   type.Base<Asset>()
+      .Field("base", &AnimatorController::base)
+      .Field("clips", &AnimatorController::clips)
       .Field("parameters", &AnimatorController::parameters)
       .Field("layers", &AnimatorController::layers);
 }
 
+void AnimatorController::Inherit() {
+  for (const AnimatorParameter& parameter : base->parameters) {
+    if (std::ranges::count(parameters, parameter.name, &AnimatorParameter::name) == 0) {
+      parameters.push_back(parameter);
+    }
+  }
+  layers.insert(layers.begin(), base->layers.begin(), base->layers.end());
+  for (AnimatorLayer& layer : layers) {
+    for (AnimatorState& state : layer.states) {
+      if (const auto own = clips.extract(state.name)) state.clips = {{.clip = own.mapped()}};
+    }
+  }
+}
+
 void AnimatorController::OnAfterLoad() {
+  if (base) Inherit();
+  if (!clips.empty()) throw JsonError("there is no state \"" + clips.begin()->first + "\"");
   for (const AnimatorParameter& parameter : parameters) {
     _parameterHashes.push_back(parameter.NameHash());
   }
@@ -108,12 +127,14 @@ void AnimatorController::Resolve(AnimatorState& state, const AnimatorLayer& laye
   state.nameHash = AnimatorHash(state.name);
   state.fullPathHash = AnimatorHash(layer.name + "." + state.name);
   if (!state.blend.empty()) state.blendParameter = RequireParameter(state.blend);
+  if (!state.hurry.empty()) state.hurryParameter = RequireParameter(state.hurry);
   for (AnimatorTransition& transition : state.transitions) Resolve(transition, layer);
 
   if (state.clips.empty()) state.clips.push_back({.clip = state.clip});
   std::ranges::sort(state.clips, {}, &AnimatorMotion::at);
   for (AnimatorMotion& motion : state.clips) {
     if (!motion.clip) motion.clip = std::make_shared<AnimationClip>();
+    motion.channels.clear();
     for (const AnimationTrack& track : motion.clip->tracks) {
       const auto index = std::ranges::find(_channels, track.channel) - _channels.begin();
       if (index == std::ssize(_channels)) _channels.push_back(track.channel);
@@ -127,6 +148,8 @@ void AnimatorController::Resolve(AnimatorTransition& transition, const AnimatorL
   if (target == layer.states.end()) throw JsonError("there is no state \"" + transition.to + "\"");
   transition.target = static_cast<int>(target - layer.states.begin());
 
+  transition.conditions.clear();
+  transition.triggers.clear();
   std::istringstream words(transition.when);
   for (std::string word; words >> word;) {
     AnimatorCondition& condition = transition.conditions.emplace_back();

@@ -2,6 +2,7 @@
 /// format.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,7 @@ struct AnimatorState {
   std::string blend;
   std::vector<AnimatorMotion> clips;  ///< A lone `clip` joins them.
   float smoothing = 0;
+  std::string hurry;
   float fade = 0;
   bool randomStart = false;
   bool isFinal = false;
@@ -61,6 +63,7 @@ struct AnimatorState {
   int nameHash = 0;
   int fullPathHash = 0;
   std::optional<int> blendParameter;
+  std::optional<int> hurryParameter;
 };
 
 struct AnimatorLayer {
@@ -86,10 +89,14 @@ class AnimatorController final : public Asset {
   std::optional<int> FindParameter(AnimatorKey key) const;
 
  private:
+  void Inherit();
   int RequireParameter(std::string_view name) const;
   void Resolve(AnimatorState& state, const AnimatorLayer& layer);
   void Resolve(AnimatorTransition& transition, const AnimatorLayer& layer) const;
 
+  std::shared_ptr<const AnimatorController> base;
+  /// In place of the clips of the base's states, by their names.
+  std::map<std::string, std::shared_ptr<const AnimationClip>> clips;
   std::vector<AnimatorParameter> parameters;
   std::vector<AnimatorLayer> layers;
 

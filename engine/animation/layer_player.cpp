@@ -75,7 +75,12 @@ void LayerPlayer::Advance(float seconds, Parameters parameters,
   }
   const auto [first, second, share] = CurrentMix();
   const double before = _time;
-  _time += seconds * Lerp(1 / first->clip->length, 1 / second->clip->length, share);
+  double pace = Lerp(1 / first->clip->length, 1 / second->clip->length, share);
+  if (const double hurry = state.hurryParameter ? parameters[*state.hurryParameter] : 0;
+      hurry > 0 && std::isfinite(hurry)) {
+    pace *= 1 + hurry;
+  }
+  _time += seconds * pace;
   _secondsInState += seconds;
 
   const AnimationClip& leading = *(share < 0.5F ? first : second)->clip;

@@ -143,6 +143,18 @@ TEST_F(AnimatorTest, ACopyOfTheStateMovesInStepThroughCrossFades) {
   }
 }
 
+TEST_F(AnimatorTest, ADerivedControllerReplacesClipsAndDefaultsOfItsBase) {
+  AddAsset("Base.json", R"({"asset": "AnimatorController",
+      "parameters": {"calm": true, "pace": 0},
+      "layers": {"Base": {"any": [{"to": "Run", "when": "!calm pace>1"}], "states": {
+        "Wait": {}, "Run": {"hurry": "pace", "clip": {"tracks": {":position.x": 9}}}}}}})");
+  const auto object = Spawn(R"({"Animator": {"controller": {"base": "Base",
+      "parameters": {"pace": 2, "calm": false},
+      "clips": {"Run": {"length": 2, "tracks": {":position.y": [0, 4]}}}}}})");
+  Step(11);
+  EXPECT_TRUE(Near(object->GetTransform().Position(), {0, 2, 0}));
+}
+
 TEST_F(AnimatorTest, DeactivationResetsPoseStateAndParameters) {
   const auto animator = Make(kRaise);
   animator->SetTrigger("go");
