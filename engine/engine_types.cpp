@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_types.h"
 #include "engine/audio/audio_types.h"
+#include "engine/camera_rig/camera_rig_types.h"
 #include "engine/localization/localization_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
@@ -17,6 +18,7 @@ void RegisterEngineTypes() {
   RegisterAudioTypes();
   RegisterLocalizationTypes();
   RegisterPhysicsTypes();
+  RegisterCameraRigTypes();
 }
 
 }  // namespace Engine

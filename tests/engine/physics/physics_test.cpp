@@ -1,5 +1,6 @@
-#include "engine/physics/collider.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/render/mesh.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/near.h"
 
@@ -32,6 +33,24 @@ TEST_F(PhysicsTest, HitsComeNearestFirstFromActiveCollidersThatTheRayEnters) {
   EXPECT_FALSE(Physics::Raycast(Ray({9, 0, 0}, {})));
   root->SetActive(false);
   EXPECT_FALSE(Physics::Raycast(ray));
+}
+
+TEST_F(PhysicsTest, AMeshIsHitExactlyFarFromTheOriginEvenOnASeamButNotFromBehind) {
+  const auto object = Spawn(R"({"position": [0, 0, -10000], "scale": [0.2, 0.2, 0.4],
+                                "MeshCollider": {}})");
+  // A roof with its ridge along y, facing the camera.
+  object->GetComponent<MeshCollider>()->mesh = std::make_shared<Mesh>(
+      MeshData{.vertices = {{0, -1, -0.5F}, {0, 1, -0.5F}, {-1, 0, 0}, {1, 0, 0}},
+               .triangles = {0, 2, 1, 0, 1, 3}});
+  const RaycastHit hit = Physics::Raycast(Ray({0.1F, 0.01F, -10005}, kForward)).value();
+  EXPECT_EQ(hit.triangleIndex, 1);
+  EXPECT_NEAR(hit.distance, 4.9F, 1e-5F);
+  EXPECT_TRUE(Near(hit.point, {0.1F, 0.01F, -10000.1F}));
+  EXPECT_TRUE(Near(hit.normal, Normalized(Vector3(1, 0, -1))));
+
+  EXPECT_TRUE(Physics::Raycast(Ray({0, 0.2F, -10005}, kForward)));
+  EXPECT_FALSE(Physics::Raycast(Ray({0.15F, 0.15F, -10005}, kForward)));
+  EXPECT_FALSE(Physics::Raycast(Ray({0.1F, 0, -9990}, -kForward)));
 }
 
 TEST_F(PhysicsTest, ARigidBodyFollowsForcesAlongItsOwnAxesAndTorque) {

@@ -1,0 +1,8 @@
+/// Makes the camera rig known to templates.
+#pragma once
+
+namespace Engine {
+
+void RegisterCameraRigTypes();
+
+}  // namespace Engine
