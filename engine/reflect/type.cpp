@@ -30,7 +30,7 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   }
 }
 
-std::string FullNameOf(const std::type_info& info, bool isGenericDefinition) {
+std::string DottedName(const std::type_info& info, bool isGenericDefinition) {
   std::string name = boost::core::demangle(info.name());
   if (isGenericDefinition) {  // The template's name is the argument of its tag.
     const auto start = name.find('<') + 1;
@@ -81,7 +81,7 @@ std::optional<std::vector<Reflected>> Reflected::Elements() const {
 }
 
 Type::Type(const std::type_info& info, Detail::TypeData data)
-    : _fullName(FullNameOf(info, data.isGenericDefinition)), _data(std::move(data)) {
+    : _fullName(DottedName(info, data.isGenericDefinition)), _data(std::move(data)) {
   _name = ShortNameOf(_fullName);
   if (Base() != nullptr) _members = Base()->_members;
   for (const auto& member : _data.members) {
@@ -128,6 +128,8 @@ Reflected Type::Construct(std::span<const std::any> arguments) const {
   throw std::invalid_argument("No constructor of " + _fullName + " takes these arguments");
 }
 
+std::string FullNameOf(const std::type_info& info) { return DottedName(info, false); }
+
 void RegisterType(const Type& type) {
   Registry& registry = TheRegistry();
   if (std::ranges::find(registry.registered, &type) != registry.registered.end()) return;
@@ -145,7 +147,7 @@ const Type* FindType(std::string_view name) {
 
 void Detail::RequireBase(const TypeData& data, const std::type_info& info) {
   if (data.base.type != nullptr) return;
-  throw std::logic_error("The description of " + FullNameOf(info, false) + " names no base class");
+  throw std::logic_error("The description of " + FullNameOf(info) + " names no base class");
 }
 
 const Type* Detail::MadeType(const std::type_info& info) {

@@ -151,6 +151,9 @@ class Type {
   std::vector<const Member*> _members;
 };
 
+/// What `Type::FullName` gives, for a type that may have no description.
+std::string FullNameOf(const std::type_info& info);
+
 /// Stands for a class template itself.
 template <template <class...> class Template>
 const Type& GenericTypeOf();
