@@ -33,8 +33,12 @@ Disposable StartVideo(bool offscreen) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : nullptr,
-                          offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+#ifdef SDL_VIDEO_DRIVER_WAYLAND
+  // Wayland cannot work without this folder, and merely trying it would print a complaint.
+  if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
+  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
   return Disposable([] { SDL_QuitSubSystem(SDL_INIT_VIDEO); });
 }

@@ -1,0 +1,96 @@
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "app/client.h"
+#include "engine/assets/resources.h"
+#include "engine/core/application.h"
+#include "engine/core/schedule.h"
+#include "engine/core/time.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_folder.h"
+
+namespace Ovanta::App {
+namespace {
+
+using namespace Engine;
+using testing::HasSubstr;
+
+class AppTest : public testing::Test {
+ protected:
+  AppTest() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("XDG_DATA_HOME", folder.Path().c_str(), 1);
+  }
+
+  /// Runs the program, whose scenes include "Empty", and keeps what it wrote to standard error.
+  int Run(std::vector<const char*> arguments, const std::function<void(Client&)>& play = {}) {
+    arguments.insert(arguments.begin(), "ovanta");
+    folder.Write("assets/Scenes/Empty.json", R"({"children": {"Camera": {"Camera": {}}}})");
+    testing::internal::CaptureStderr();
+    const int status = RunProgram({"ovanta"}, static_cast<int>(arguments.size()), arguments.data(),
+                                  [&](const Options& options) {
+                                    Resources::Mount(folder.Path() / "assets");
+                                    Client client(options);
+                                    play(client);
+                                    return 0;
+                                  });
+    complaint = testing::internal::GetCapturedStderr();
+    return status;
+  }
+
+  void ExpectOneLine(const std::string& topic) const {
+    EXPECT_THAT(complaint, testing::MatchesRegex("ovanta: [^\n]+\n"));
+    EXPECT_THAT(complaint, HasSubstr(topic));
+  }
+
+  Testing::LogCapture log;
+  Testing::TempFolder folder;
+  std::string complaint;
+};
+
+TEST_F(AppTest, WhatKeepsItFromStartingIsSaidInOneLine) {
+  for (const char* size : {"540", "540x", "x960", "540x960x2", "0x0", "9999999999x960", "axb"}) {
+    EXPECT_EQ(Run({"--size", size}), 2) << size;
+    ExpectOneLine("WxH");
+  }
+  EXPECT_EQ(Run({"--fast"}), 2);
+  ExpectOneLine("--fast");
+  EXPECT_EQ(Run({"--scene", "../Nowhere"}), 1);
+  ExpectOneLine("Nowhere");
+  EXPECT_EQ(Run({"--data-dir", "/dev/null/data"}), 1);
+  ExpectOneLine("/dev/null/data");
+
+  for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) unsetenv(name);
+  for (const bool inSession : {true, false}) {
+    inSession ? setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1) : unsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(Run({"--scene", "Empty"}), 1);
+    ExpectOneLine("no display");
+  }
+}
+
+TEST_F(AppTest, RunsAtTheTargetRateUntilASignalEndsItCleanly) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    bool toldOfQuit = false;
+    const int status = Run({"--scene", "Empty", "--size", "320x200"}, [&](Client& client) {
+      EXPECT_EQ(client.GetWindow().Capture().Size(), Vector2Int(320, 200));
+      Application::Instance().targetFrameRate = 20;
+      Application::Instance().OnQuit.Add([&] { toldOfQuit = true; });
+      Schedule(Phase::Late, [=] { return Time::FrameCount() < 4 || std::raise(signal) != 0; });
+
+      const auto start = std::chrono::steady_clock::now();
+      client.Run();
+      EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+      EXPECT_EQ(Time::FrameCount(), 5);
+    });
+    EXPECT_EQ(status, 0) << complaint;
+    EXPECT_TRUE(toldOfQuit);
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "ovanta/ovanta.log"));
+}
+
+}  // namespace
+}  // namespace Ovanta::App
