@@ -1,6 +1,7 @@
 #include "app/client.h"
 
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_output.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/platform/main_loop.h"
@@ -22,6 +23,7 @@ Client::Client(const Options& options) : _signals(CatchQuitSignals()) {
 
   RegisterGameTypes();
   _window.emplace(WindowOptions{.title = "Ovanta", .size = options.size});
+  AudioOutput::Open();
   Scene::Instance().LoadNow(options.scene);
 }
 
