@@ -9,20 +9,20 @@
 namespace Ovanta::Body {
 namespace {
 
-std::string Hexadecimal(Engine::Color color) {
-  const auto byte = [](float channel) { return std::lround(Engine::Clamp01(channel) * 255); };
+std::string Hexadecimal(Color color) {
+  const auto byte = [](float channel) { return std::lround(Clamp01(channel) * 255); };
   return fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
 }
 
 }  // namespace
 
-void ColorScheme::Describe(Engine::TypeBuilder<ColorScheme>& type) {
+void ColorScheme::Describe(TypeBuilder<ColorScheme>& type) {
   type.Field("colorId", &ColorScheme::colorId)
       .Field("from", &ColorScheme::from)
       .Field("to", &ColorScheme::to);
 }
 
-std::string ColorScheme::CreateDefaultColorId(Engine::Color from, Engine::Color to) {
+std::string ColorScheme::CreateDefaultColorId(Color from, Color to) {
   return Hexadecimal(from) + "-" + Hexadecimal(to);
 }
 

@@ -5,14 +5,15 @@
 
 #include "engine/math/color.h"
 #include "engine/reflect/type.h"
+#include "game/prelude.h"
 
 namespace Ovanta::Body {
 
 struct ColorScheme {
-  static void Describe(Engine::TypeBuilder<ColorScheme>& type);
+  static void Describe(TypeBuilder<ColorScheme>& type);
 
   /// "FF0000-0000FF" for red to blue.
-  static std::string CreateDefaultColorId(Engine::Color from, Engine::Color to);
+  static std::string CreateDefaultColorId(Color from, Color to);
   void Rename() { colorId = CreateDefaultColorId(from, to); }
   /// Names a scheme that has no id.
   void ValidateId();
@@ -20,8 +21,8 @@ struct ColorScheme {
   bool operator==(const ColorScheme&) const = default;
 
   std::string colorId;
-  Engine::Color from;
-  Engine::Color to;
+  Color from;
+  Color to;
 };
 
 }  // namespace Ovanta::Body

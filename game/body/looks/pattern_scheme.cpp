@@ -5,7 +5,7 @@
 
 namespace Ovanta::Body {
 
-void PatternScheme::Describe(Engine::TypeBuilder<PatternScheme>& type) {
+void PatternScheme::Describe(TypeBuilder<PatternScheme>& type) {
   type.Field("id", &PatternScheme::id).Field("patternTexture", &PatternScheme::patternTexture);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/reflect/type.h"
+#include "game/prelude.h"
 
 namespace Engine {
 class Texture;
@@ -13,12 +14,12 @@ class Texture;
 namespace Ovanta::Body {
 
 struct PatternScheme {
-  static void Describe(Engine::TypeBuilder<PatternScheme>& type);
+  static void Describe(TypeBuilder<PatternScheme>& type);
 
   bool operator==(const PatternScheme& other) const { return id == other.id; }
 
   std::string id;
-  std::shared_ptr<Engine::Texture> patternTexture;
+  std::shared_ptr<Texture> patternTexture;
 };
 
 }  // namespace Ovanta::Body
