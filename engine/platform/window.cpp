@@ -8,7 +8,7 @@
 #include "engine/core/schedule.h"
 #include "engine/platform/screen.h"
 #include "engine/render/frame.h"
-#include "engine/render/gl/gl_object.h"
+#include "engine/render/gl/render_target.h"
 
 #ifdef __has_feature
 #if __has_feature(address_sanitizer)
@@ -156,10 +156,10 @@ void Window::Present() {
 }
 
 Bitmap Window::Capture() {
+  // Reading the window itself gives, on some drivers, only one sample of each pixel.
+  const Gl::RenderTarget target(Screen::Instance().Size());
   DrawFrame();
-  Bitmap picture = Gl::ReadPixels(Screen::Instance().Size());
-  for (Pixel& pixel : picture.Pixels()) pixel.a = 255;
-  return picture;
+  return target.Read();
 }
 
 void Window::MeasureScreen() {

@@ -19,12 +19,6 @@ void EndContext() { currentContext = 0; }
 
 bool HasContext() { return currentContext != 0; }
 
-Bitmap ReadPixels(Vector2Int size) {
-  Bitmap picture(size);
-  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
-  return picture;
-}
-
 Object::~Object() {
   if (!HasContext() || _context != currentContext) return;
   switch (_kind) {

@@ -2,8 +2,6 @@
 /// its objects when it is first drawn.
 #pragma once
 
-#include "engine/render/bitmap.h"
-
 namespace Engine::Gl {
 
 /// Samples per pixel, where the device has multisampling.
@@ -13,9 +11,6 @@ inline constexpr int kSamples = 4;
 void BeginContext();
 void EndContext();
 bool HasContext();
-
-/// The lower left corner of the bound framebuffer, as it is stored.
-Bitmap ReadPixels(Vector2Int size);
 
 enum class Kind { Buffer, Framebuffer, Program, Renderbuffer, Texture, VertexArray };
 

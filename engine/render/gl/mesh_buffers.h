@@ -1,6 +1,9 @@
 /// A mesh's copy on the graphics device.
 #pragma once
 
+#include <cstddef>
+#include <span>
+
 #include "engine/render/gl/gl_object.h"
 
 namespace Engine {

@@ -39,7 +39,9 @@ Bitmap RenderTarget::Read() const {
   glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT,
                     GL_NEAREST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved.Id());
-  return ReadPixels(_size);
+  Bitmap picture(_size);
+  glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+  return picture;
 }
 
 }  // namespace Engine::Gl

@@ -1,6 +1,7 @@
 /// Drawing into memory.
 #pragma once
 
+#include "engine/render/bitmap.h"
 #include "engine/render/gl/gl_object.h"
 
 namespace Engine::Gl {

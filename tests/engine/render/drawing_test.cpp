@@ -80,6 +80,12 @@ TEST_F(DrawingTest, OnlyTheFrontOfASolidShowsAlsoWhenItIsMirrored) {
   EXPECT_TRUE(LooksLike(At(0, 1), "#000000"));
 }
 
+TEST_F(DrawingTest, EdgesAreSmoothed) {
+  // Its right edge runs through the middle of a pixel.
+  Spawn(R"({"position": [0.025, 0, 0], "MeshRenderer": {"mesh": "Plank", "material": "Red"}})");
+  EXPECT_TRUE(LooksLike(PixelAt(110, 120), "#800000"));
+}
+
 TEST_F(DrawingTest, ARenderersOwnMaterialLeavesTheOthersAlone) {
   const auto first = Spawn(R"({"MeshRenderer": {"mesh": "Plank", "material": "Red"}})");
   const auto second = Instantiate(first->GetComponent<MeshRenderer>());
