@@ -7,6 +7,7 @@
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/scene/scene_types.h"
+#include "engine/ui/ui_types.h"
 
 namespace Engine {
 
@@ -19,6 +20,7 @@ void RegisterEngineTypes() {
   RegisterLocalizationTypes();
   RegisterPhysicsTypes();
   RegisterCameraRigTypes();
+  RegisterUiTypes();
 }
 
 }  // namespace Engine

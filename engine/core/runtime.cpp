@@ -9,6 +9,7 @@
 #include "engine/engine_types.h"
 #include "engine/scene/scene.h"
 #include "engine/tasks/task.h"
+#include "engine/ui/event_system.h"
 
 namespace Engine {
 namespace {
@@ -25,6 +26,7 @@ Runtime::Runtime() {
   ClearSchedule();
   Application::Instance();
   Scene::Instance();
+  EventSystem::Instance();
 }
 
 Runtime::~Runtime() {

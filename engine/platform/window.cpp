@@ -6,6 +6,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/schedule.h"
+#include "engine/input/system_input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/frame.h"
 #include "engine/render/gl/render_target.h"
@@ -72,6 +73,8 @@ Window::Window(const WindowOptions& options) {
   if (!_context) Fail("OpenGL ES 3.0 is not available");
   // Waiting for the display's refresh avoids tearing; the loop does the pacing.
   SDL_GL_SetSwapInterval(1);
+  // Until a field asks for text, the keys are not an input method's to take.
+  SDL_StopTextInput();
   Gl::BeginContext();
   MeasureScreen();
   _drawStep = Schedule(Phase::Draw, [this] {
@@ -109,6 +112,7 @@ void Window::Open(const WindowOptions& options) {
 
 void Window::PumpEvents() {
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+    ForwardToInput(event);
     switch (event.type) {
       case SDL_QUIT:
         Application::Instance().Quit();

@@ -1,0 +1,143 @@
+#include "engine/font/text_layout.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <unicode/brkiter.h>
+
+#include "engine/core/service.h"
+#include "engine/font/font.h"
+#include "engine/render/painter.h"
+
+namespace Engine {
+namespace {
+
+// Both in font sizes. The baseline lies so that capitals are in the middle of their line.
+constexpr float kLineHeight = 1.25F;
+constexpr float kBaseline = 0.975F;
+
+constexpr float kShrinkStep = 0.96F;
+/// Lets a text fit the box that was measured from it.
+constexpr float kSlack = 0.01F;
+
+struct LineBreaker {
+  LineBreaker() {
+    UErrorCode status = U_ZERO_ERROR;
+    rules.reset(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status) != 0) throw std::runtime_error("The rules for line breaks are missing");
+  }
+
+  std::unique_ptr<icu::BreakIterator> rules;
+};
+
+}  // namespace
+
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect& box)
+    : _text(text),
+      _style(style),
+      _box(box),
+      _font(style.font ? style.font : Font::Default()),
+      _fontSize(std::max(style.fontSize, 0.0F)) {
+  ReadLetters();
+  std::vector<Line> lines = BreakLines();
+  while (style.minFontSize > 0 && _fontSize > style.minFontSize && !Fits(lines)) {
+    _fontSize = std::max(_fontSize * kShrinkStep, style.minFontSize);
+    lines = BreakLines();
+  }
+  Place(lines);
+}
+
+void TextLayout::Update(std::string_view text, const TextStyle& style, const Rect& box) {
+  if (!_font || text != _text || style != _style || box != _box) *this = {text, style, box};
+}
+
+float TextLayout::PenX(int index) const {
+  const auto letter = std::ranges::lower_bound(_letters, index, {}, &Letter::index);
+  return letter != _letters.end() ? letter->pen.x : _endX;
+}
+
+void TextLayout::Draw(Painter& painter, const Matrix4& toWorld, Color color,
+                      const Material* material) const {
+  const View& view = painter.GetView();
+  const Vector2 em = view.viewProjection * toWorld * Vector4(0, _fontSize, 0, 0);
+  const float pixelSize = glm::length(em * Vector2(view.size) * 0.5F);
+  if (!(pixelSize >= 1)) return;
+  for (const Letter& letter : _letters) {
+    const Font::Glyph& glyph = _font->GetGlyph(letter.code, pixelSize);
+    if (glyph.slot.page == nullptr) continue;
+    painter.Use(glyph.slot.page, material);
+    painter.Quad(toWorld,
+                 Rect::FromCorners(letter.pen + glyph.rect.Min() * _fontSize,
+                                   letter.pen + glyph.rect.Max() * _fontSize),
+                 color, glyph.slot.uv);
+  }
+}
+
+void TextLayout::ReadLetters() {
+  const auto text = icu::UnicodeString::fromUTF8(_text);
+  icu::BreakIterator* rules = _style.wrap ? Service<LineBreaker>().rules.get() : nullptr;
+  if (rules != nullptr) rules->setText(text);
+  for (int index = 0; index < text.length(); index = text.moveIndex32(index, 1)) {
+    const auto code = static_cast<char32_t>(text.char32At(index));
+    _letters.push_back(
+        {code, index, _font->Advance(code), rules != nullptr && rules->isBoundary(index) != 0, {}});
+  }
+}
+
+TextLayout::Line TextLayout::TakeLine(std::size_t begin, float room) const {
+  Line line{begin, begin};
+  Line atLastBreak = line;
+  float pen = 0;
+  while (line.end < _letters.size()) {
+    const Letter& letter = _letters[line.end];
+    if (letter.mayStartLine) atLastBreak = line;
+    pen += letter.advance;
+    if (letter.code > U' ') {
+      if (pen > room && line.end > begin) {
+        line.splitsWord = true;
+        return atLastBreak.end > begin ? atLastBreak : line;
+      }
+      line.width = pen;
+    }
+    ++line.end;
+    if (letter.code == U'\n') break;
+  }
+  return line;
+}
+
+std::vector<TextLayout::Line> TextLayout::BreakLines() const {
+  const float room = _style.wrap && _box.width > 0 ? (_box.width + kSlack) / _fontSize
+                                                   : std::numeric_limits<float>::infinity();
+  std::vector<Line> lines{TakeLine(0, room)};
+  while (lines.back().end < _letters.size()) lines.push_back(TakeLine(lines.back().end, room));
+  return lines;
+}
+
+Vector2 TextLayout::SizeOf(const std::vector<Line>& lines) const {
+  const float gaps = static_cast<float>(lines.size() - 1) * _style.lineSpacing;
+  return Vector2(std::ranges::max(lines, {}, &Line::width).width, (1 + gaps) * kLineHeight) *
+         _fontSize;
+}
+
+bool TextLayout::Fits(const std::vector<Line>& lines) const {
+  const Vector2 size = SizeOf(lines);
+  return size.x <= _box.width + kSlack && (lines.size() == 1 || size.y <= _box.height + kSlack) &&
+         std::ranges::none_of(lines, &Line::splitsWord);
+}
+
+void TextLayout::Place(const std::vector<Line>& lines) {
+  _lineCount = static_cast<int>(lines.size());
+  _bounds = Align(SizeOf(lines), _box, _style.alignment);
+  Vector2 pen(0, _bounds.Max().y - kBaseline * _fontSize);
+  for (const Line& line : lines) {
+    pen.x = Align({line.width * _fontSize, 0}, _box, _style.alignment).x;
+    for (std::size_t at = line.begin; at < line.end; ++at) {
+      _letters[at].pen = pen;
+      pen.x += _letters[at].advance * _fontSize;
+    }
+    pen.y -= kLineHeight * _style.lineSpacing * _fontSize;
+  }
+  _endX = pen.x;
+}
+
+}  // namespace Engine

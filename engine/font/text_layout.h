@@ -1,0 +1,87 @@
+/// A text broken into lines and placed in a box, ready to be drawn.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/font/alignment.h"
+#include "engine/math/color.h"
+#include "engine/math/rotation.h"
+
+namespace Engine {
+
+class Font;
+class Material;
+class Painter;
+
+struct TextStyle {
+  /// Null for the default.
+  std::shared_ptr<Font> font;
+  float fontSize = 40;
+  /// Above 0, a text that does not fit its box shrinks, down to this size.
+  float minFontSize = 0;
+  Alignment alignment = Alignment::Center;
+  bool wrap = false;
+  float lineSpacing = 1;
+
+  bool operator==(const TextStyle&) const = default;
+};
+
+/// Text is always literal: nothing in it is markup. What does not fit runs over the box, and an
+/// empty box is a point to align to.
+class TextLayout {
+ public:
+  TextLayout() = default;
+  TextLayout(std::string_view text, const TextStyle& style, const Rect& box);
+
+  /// Lays the text out again, unless nothing has changed.
+  void Update(std::string_view text, const TextStyle& style, const Rect& box);
+
+  /// What the lines cover.
+  const Rect& GetBounds() const { return _bounds; }
+  /// After shrinking.
+  float FontSize() const { return _fontSize; }
+  int LineCount() const { return _lineCount; }
+  /// The pen's x before the UTF-16 unit with that index; from the last on, after the text.
+  float PenX(int index) const;
+
+  /// In the plane z = 0 of `toWorld`.
+  void Draw(Painter& painter, const Matrix4& toWorld, Color color,
+            const Material* material = nullptr) const;
+
+ private:
+  struct Letter {
+    char32_t code = 0;
+    int index = 0;      ///< In UTF-16 units.
+    float advance = 0;  ///< At a font size of 1.
+    bool mayStartLine = false;
+    Vector2 pen;
+  };
+  struct Line {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    float width = 0;  ///< At a font size of 1, without the spaces at its end.
+    bool splitsWord = false;
+  };
+
+  void ReadLetters();
+  Line TakeLine(std::size_t begin, float room) const;
+  std::vector<Line> BreakLines() const;
+  Vector2 SizeOf(const std::vector<Line>& lines) const;
+  bool Fits(const std::vector<Line>& lines) const;
+  void Place(const std::vector<Line>& lines);
+
+  std::string _text;
+  TextStyle _style;
+  Rect _box;
+
+  std::shared_ptr<Font> _font;
+  std::vector<Letter> _letters;
+  float _fontSize = 0;
+  int _lineCount = 0;
+  Rect _bounds;
+  float _endX = 0;
+};
+
+}  // namespace Engine

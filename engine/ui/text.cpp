@@ -1,0 +1,56 @@
+#include "engine/ui/text.h"
+
+#include "engine/font/font.h"
+#include "engine/reflect/type_builder.h"
+
+namespace Engine {
+namespace {
+
+/// In font sizes.
+constexpr float kShadowDrop = 0.06F;
+
+}  // namespace
+
+void Text::Describe(TypeBuilder<Text>& type) {
+  type.Base<Graphic>()
+      .Field("text", &Text::text)
+      .Field("font", &Text::font)
+      .Field("fontSize", &Text::fontSize)
+      .Field("minFontSize", &Text::minFontSize)
+      .Field("alignment", &Text::alignment)
+      .Field("wrap", &Text::wrap)
+      .Field("lineSpacing", &Text::lineSpacing)
+      .Field("fit", &Text::fit)
+      .Field("shadow", &Text::shadow);
+}
+
+const TextLayout& Text::Layout() {
+  const TextStyle style{.font = font,
+                        .fontSize = static_cast<float>(fontSize),
+                        .minFontSize = fit == TextFit::None ? static_cast<float>(minFontSize) : 0,
+                        .alignment = alignment,
+                        .wrap = wrap && fit != TextFit::Width,
+                        .lineSpacing = lineSpacing};
+  _layout.Update(text, style, GetRectTransform().GetRect());
+  return _layout;
+}
+
+void Text::Arrange() {
+  if (fit == TextFit::None) return;
+  RectTransform& rect = GetRectTransform();
+  const int axis = fit == TextFit::Width ? 0 : 1;
+  Vector2 size = rect.GetRect().Size();
+  size[axis] = Layout().GetBounds().Size()[axis];
+  rect.SetSize(size);
+}
+
+void Text::Draw(Painter& painter, const Matrix4& toWorld, Color shade) {
+  const TextLayout& layout = Layout();
+  if (shadow.a > 0) {
+    const Matrix4 drop = Compose(-kUp * kShadowDrop * layout.FontSize(), {}, Vector3(1));
+    layout.Draw(painter, toWorld * drop, shadow.WithAlpha(shadow.a * shade.a), material.get());
+  }
+  layout.Draw(painter, toWorld, shade, material.get());
+}
+
+}  // namespace Engine

@@ -1,0 +1,43 @@
+/// A text on a canvas.
+#pragma once
+
+#include "engine/font/text_layout.h"
+#include "engine/ui/graphic.h"
+
+namespace Engine {
+
+/// Which side of its rectangle follows the text.
+enum class TextFit { None, Width, Height };
+BOOST_DESCRIBE_ENUM(TextFit, None, Width, Height)
+
+/// Unlike other graphics it lets the pointer through unless told otherwise.
+class Text : public Graphic {
+ public:
+  static void Describe(TypeBuilder<Text>& type);
+
+  Text() { raycastTarget = false; }
+
+  /// The text as it is now, in the rectangle's own space.
+  const TextLayout& Layout();
+
+  void Arrange() override;
+  void Draw(Painter& painter, const Matrix4& toWorld, Color shade) override;
+
+  std::string text;
+  /// Null for the default.
+  std::shared_ptr<Font> font;
+  int fontSize = 40;
+  /// Above 0, a text that does not fit shrinks, down to this size.
+  int minFontSize = 0;
+  Alignment alignment = Alignment::Center;
+  bool wrap = true;
+  float lineSpacing = 1;
+  TextFit fit = TextFit::None;
+  /// Drawn just below the letters, to lift them off a busy background.
+  Color shadow = kClear;
+
+ private:
+  TextLayout _layout;
+};
+
+}  // namespace Engine

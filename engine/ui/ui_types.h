@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Engine {
+
+/// Makes this folder's types known to templates.
+void RegisterUiTypes();
+
+}  // namespace Engine

@@ -1,0 +1,173 @@
+#include "engine/ui/widgets/input_field.h"
+
+#include <unicode/utf16.h>
+
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/input/system_input.h"
+#include "engine/reflect/type_builder.h"
+#include "engine/text/unicode.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+
+namespace Engine {
+namespace {
+
+constexpr double kBlinkSeconds = 1.06;
+
+bool IsControl(char16_t unit) { return unit < u' ' || unit == 0x7F; }
+
+}  // namespace
+
+void InputField::Describe(TypeBuilder<InputField>& type) {
+  type.Base<Selectable>()
+      .Field("text", &InputField::text)
+      .Field("characterLimit", &InputField::characterLimit)
+      .Field("label", &InputField::label)
+      .Field("placeholder", &InputField::placeholder)
+      .Field("caret", &InputField::caret)
+      .Field("focusRing", &InputField::focusRing)
+      .Field("onValueChanged", &InputField::onValueChanged)
+      .Field("onSubmit", &InputField::onSubmit);
+}
+
+void InputField::SetText(std::string value) {
+  if (value == text) return;
+  text = std::move(value);
+  MoveCaret(Length());
+  onValueChanged(text);
+}
+
+void InputField::Focus() {
+  if (_focused || !IsActiveAndEnabled() || !IsInteractable()) return;
+  _focused = true;
+  MoveCaret(Length());
+  _textEntry = BeginTextEntry(ScreenRectOf(GetRectTransform()));
+}
+
+void InputField::Unfocus() {
+  _focused = false;
+  _composition.clear();
+  _textEntry.Dispose();
+}
+
+void InputField::OnUpdate() {
+  const Input& input = Input::Instance();
+  const bool isPressedElsewhere = input.MouseWentDown() && !IsPressed();
+  for (const InputEvent& event : input.Events()) {
+    if (!_focused) return;
+    if (const auto* entered = std::get_if<TextEntered>(&event)) {
+      _composition.clear();
+      Insert(entered->text);
+    } else if (const auto* composed = std::get_if<TextComposed>(&event)) {
+      _composition = composed->text;
+    } else if (const auto* change = std::get_if<KeyChanged>(&event)) {
+      // While an input method is at work the keys are its own.
+      if (change->down && _composition.empty()) OnKey(change->key);
+    }
+  }
+  if (_focused && (isPressedElsewhere || !IsInteractable())) Unfocus();
+}
+
+void InputField::OnDisable() {
+  Selectable::OnDisable();
+  Unfocus();
+}
+
+void InputField::OnPointerDown(const PointerEvent& event) {
+  Selectable::OnPointerDown(event);
+  Focus();
+  if (!_focused || !label || !_composition.empty()) return;
+  const float x = ScreenToLocalPoint(label->GetRectTransform(), event.position).x;
+  const TextLayout& layout = label->Layout();
+  const int length = Length();
+  MoveCaret(0);
+  while (_caretIndex < length && layout.PenX(_caretIndex) + layout.PenX(BesideCaret(1)) < 2 * x) {
+    MoveCaret(BesideCaret(1));
+  }
+}
+
+void InputField::Arrange() {
+  if (placeholder) placeholder->SetEnabled(text.empty() && _composition.empty());
+  if (focusRing) focusRing->SetEnabled(_focused);
+  if (!label) return;
+
+  const std::u16string composed = ToUtf16(_composition);
+  label->text = ToUtf8(ToUtf16(text).insert(static_cast<std::size_t>(_caretIndex), composed));
+  RectTransform& rect = label->GetRectTransform();
+  const Rect box = rect.GetRect();
+  const TextLayout& layout = label->Layout();
+  const float caretX = layout.PenX(_caretIndex + static_cast<int>(composed.size()));
+
+  // No further than it takes to show the end of the text, and always far enough to show the caret.
+  const float overflow = std::max(layout.PenX(std::numeric_limits<int>::max()) - box.Max().x, 0.0F);
+  float slide = std::min(std::max(rect.AnchoredPosition().x, -overflow), 0.0F);
+  slide = _focused ? std::min(std::max(slide, box.x - caretX), box.Max().x - caretX) : 0;
+  rect.SetAnchoredPosition({slide, rect.AnchoredPosition().y});
+
+  if (!caret) return;
+  const double blink = std::fmod(Time::Seconds() - _caretMovedAt, kBlinkSeconds);
+  caret->SetEnabled(_focused && blink < kBlinkSeconds / 2);
+  caret->GetTransform().SetLocalPosition({caretX, box.Center().y, 0});
+}
+
+void InputField::OnKey(Key key) {
+  switch (key) {
+    case Key::Left:
+      return MoveCaret(BesideCaret(-1));
+    case Key::Right:
+      return MoveCaret(BesideCaret(1));
+    case Key::Home:
+      return MoveCaret(0);
+    case Key::End:
+      return MoveCaret(Length());
+    case Key::Backspace:
+      return Replace(BesideCaret(-1), _caretIndex, {});
+    case Key::Delete:
+      return Replace(_caretIndex, BesideCaret(1), {});
+    case Key::Enter:
+      Unfocus();
+      return onSubmit(text);
+    case Key::Escape:
+      return Unfocus();
+    default:
+      break;
+  }
+}
+
+void InputField::Insert(std::string_view entered) {
+  const std::u16string units = ToUtf16(entered);
+  for (std::size_t at = 0; at < units.size();) {
+    // The two halves of a pair go in together or not at all.
+    std::u16string character = units.substr(at, U16_IS_LEAD(units[at]) ? 2 : 1);
+    at += character.size();
+    if (characterLimit > 0 && Length() + std::ssize(character) > characterLimit) return;
+    for (char16_t& unit : character) {
+      if (onValidateInput && !IsControl(unit)) unit = onValidateInput(text, _caretIndex, unit);
+    }
+    if (std::ranges::none_of(character, IsControl)) Replace(_caretIndex, _caretIndex, character);
+  }
+}
+
+void InputField::Replace(int from, int to, std::u16string_view units) {
+  if (from == to && units.empty()) return;
+  text = ToUtf8(ToUtf16(text).replace(static_cast<std::size_t>(from),
+                                      static_cast<std::size_t>(to - from), units));
+  MoveCaret(from + static_cast<int>(units.size()));
+  onValueChanged(text);
+}
+
+void InputField::MoveCaret(int index) {
+  _caretIndex = index;
+  _caretMovedAt = Time::Seconds();
+}
+
+int InputField::Length() const { return static_cast<int>(ToUtf16(text).size()); }
+
+int InputField::BesideCaret(int direction) const {
+  const std::u16string units = ToUtf16(text);
+  const int index = std::clamp(_caretIndex + direction, 0, static_cast<int>(units.size()));
+  return U16_IS_TRAIL(units[static_cast<std::size_t>(index)]) ? index + direction : index;
+}
+
+}  // namespace Engine

@@ -1,0 +1,69 @@
+/// One line of text that the player edits.
+#pragma once
+
+#include <functional>
+
+#include "engine/input/input_event.h"
+#include "engine/ui/widgets/selectable.h"
+
+namespace Engine {
+
+class Text;
+
+/// A press on it gives it the keyboard; Enter, Escape or a press elsewhere takes that away.
+class InputField : public Selectable {
+ public:
+  /// Given the content so far, the place and a UTF-16 unit, returns the unit to insert, or 0.
+  using Validator = std::function<char16_t(const std::string& text, int charIndex, char16_t added)>;
+
+  static void Describe(TypeBuilder<InputField>& type);
+
+  const std::string& GetText() const { return text; }
+  /// Takes it as it is, and raises `onValueChanged` when that is a change.
+  void SetText(std::string value);
+
+  bool IsFocused() const { return _focused; }
+  void Focus();
+  void Unfocus();
+
+  /// Everything that is typed, pasted or composed passes through it.
+  Validator onValidateInput;
+  Event<std::string> onValueChanged;
+  /// Enter was pressed.
+  Event<std::string> onSubmit;
+
+ private:
+  void OnUpdate() override;
+  void OnDisable() override;
+  void OnPointerDown(const PointerEvent& event) override;
+  void Arrange() override;
+
+  void OnKey(Key key);
+  void Insert(std::string_view entered);
+  /// Replaces the UTF-16 units from `from` up to `to`, and puts the caret behind the new ones.
+  void Replace(int from, int to, std::u16string_view units);
+  void MoveCaret(int index);
+  int Length() const;
+  /// The place one whole character before (-1) or after (1) the caret.
+  int BesideCaret(int direction) const;
+
+  std::string text;
+  /// In UTF-16 units; 0 for none.
+  int characterLimit = 0;
+  /// Shows the text. It fills a masked parent, in which it slides to keep the caret in sight.
+  Ref<Text> label;
+  /// Shown while there is no text.
+  Ref<Graphic> placeholder;
+  /// A child of the label.
+  Ref<Graphic> caret;
+  /// Shown while it has the keyboard.
+  Ref<Graphic> focusRing;
+
+  bool _focused = false;
+  int _caretIndex = 0;
+  double _caretMovedAt = 0;
+  std::string _composition;
+  ScopedDisposable _textEntry;
+};
+
+}  // namespace Engine

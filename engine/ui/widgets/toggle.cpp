@@ -1,0 +1,49 @@
+#include "engine/ui/widgets/toggle.h"
+
+#include "engine/reflect/type_builder.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas_group.h"
+
+namespace Engine {
+
+void Toggle::Describe(TypeBuilder<Toggle>& type) {
+  type.Base<Selectable>()
+      .Field("isOn", &Toggle::isOn)
+      .Field("mark", &Toggle::mark)
+      .Field("knob", &Toggle::knob)
+      .Field("onValueChanged", &Toggle::onValueChanged);
+}
+
+void Toggle::SetOn(bool on) {
+  if (std::exchange(isOn, on) == on) return;
+  if (const Ref<ToggleGroup> group = on ? Group() : nullptr) {
+    for (const Ref<Toggle>& other : group->GetSceneObject().GetComponentsInChildren<Toggle>(true)) {
+      if (other && other != this) other->SetOn(false);
+    }
+  }
+  onValueChanged(on);
+}
+
+void Toggle::OnUpdate() {
+  if (_progress) _progress = Lerp(*_progress, isOn ? 1.0F : 0.0F, EaseStep());
+}
+
+void Toggle::OnPointerClick(const PointerEvent&) {
+  if (!IsInteractable() || (isOn && Group())) return;
+  PlayClickSound();
+  SetOn(!isOn);
+}
+
+void Toggle::Arrange() {
+  if (!_progress) _progress = isOn ? 1 : 0;
+  if (mark) mark->alpha = *_progress;
+  if (!knob) return;
+  knob->SetAnchorMin({*_progress, knob->AnchorMin().y});
+  knob->SetAnchorMax({*_progress, knob->AnchorMax().y});
+}
+
+Ref<ToggleGroup> Toggle::Group() const {
+  return GetSceneObject().GetComponentInParent<ToggleGroup>();
+}
+
+}  // namespace Engine
