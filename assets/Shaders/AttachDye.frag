@@ -36,13 +36,19 @@ void main() {
   vec3 shadow = skin * mix(skin, vec3(0.72, 0.8, 1.0), 0.55) * 0.86;
   vec3 color = mix(shadow, skin * 1.04, light);
 
+  // Light from the waves overhead wanders across it.
+  vec2 wave = vPosition.xy * 1.9 + 0.9 * sin(vPosition.yx * 1.4 + uTime * vec2(0.9, 0.7));
+  float ripple = 1.0 - abs(sin(wave.x + uTime * 0.5) + sin(wave.y + uTime * 0.8)) * 0.5;
+  color += (1.0 - color) * 0.1 * _Patterned * light * ripple * ripple * ripple;
+
   float facing = dot(normal, kHalfway);
   float sheen = smoothstep(0.86, 1.0, facing);
-  color += (1.0 - color) * _Gloss * (0.3 * sheen * sheen + 0.7 * smoothstep(0.972, 0.988, facing));
+  float glint = smoothstep(mix(0.94, 0.974, _Gloss), 0.99, facing);
+  color += (1.0 - color) * _Gloss * (0.3 * sheen * sheen + 0.7 * glint);
 
   float edge = 1.0 - abs(normal.z);
   color += kWater * 0.12 * edge * edge * (1.0 - light);
-  color = mix(color, mix(pale, vec3(1.0), 0.3), _Rim * smoothstep(0.52, 0.85, edge));
+  color = mix(color, mix(pale, vec3(1.0), 0.3), _Rim * smoothstep(0.45, 0.85, edge));
 
   // Brightening leans towards white, so that a selected part keeps its shading.
   fragColor = vec4(1.0 - (1.0 - min(color, 1.0)) / max(_Brightness, 0.01), 1.0);

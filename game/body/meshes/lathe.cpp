@@ -62,7 +62,7 @@ Vector2 Lathe::ProfileAt(float along) const {
 Vector3 Lathe::PointAt(float along, float angle, const Swell& swell, float deepening) const {
   const Vector2 point = ProfileAt(along);
   // Towards a closed end there is less and less to swell, which keeps it round.
-  const float swelling = Strength(swell, point.y) * std::tanh(1.5F * point.x);
+  const float swelling = Strength(swell, point.y) * std::tanh(0.9F * point.x);
   const float x = (point.x + swell.width * swelling) * std::cos(angle);
   const float z = (point.x * depth + swell.depth * swelling) * std::sin(angle) * deepening;
   if (curl == 0) return {x, point.y, z};
