@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/debug_draw.h"
 #include "engine/render/drawable.h"
 #include "engine/render/gl/render_target.h"
 #include "engine/render/painter.h"
@@ -48,6 +49,7 @@ void DrawPass(const View& view) {
     Log::Guarded([&] { entry.drawable->Draw(painter); });
     painter.SetClip(std::nullopt);
   }
+  if (view.IsOverlay()) Log::Guarded([&] { DebugDraw::Paint(painter); });
   painter.Flush();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/assets/resources.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/camera.h"
+#include "engine/render/debug_draw.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -52,6 +53,18 @@ class DrawingTest : public Testing::WindowTest {
   Color At(float x, float y) {
     const Vector2Int pixel = camera->WorldToScreenPoint({x, y, 0});
     return PixelAt(pixel.x, pixel.y);
+  }
+
+  /// The pixels that have exactly that colour, boxed in.
+  Rect Extent(Color color) {
+    const Bitmap picture = Capture();
+    std::vector<Vector3> found;
+    for (int y = 0; y < picture.Size().y; ++y) {
+      for (int x = 0; x < picture.Size().x; ++x) {
+        if (picture.At(x, y) == Pixel::From(color)) found.emplace_back(x, y, 0);
+      }
+    }
+    return Rect::FromCorners(BoundsOf(found).Min(), BoundsOf(found).Max());
   }
 
   Ref<Camera> camera;
@@ -215,6 +228,31 @@ TEST_F(DrawingTest, ASkeletonBendsItsTintedSkinAndLoops) {
 
   EXPECT_THROW(Spawn(R"({"SkeletonAnimation": {"skeleton": {"bones": [{"parent": "None"}]}}})"),
                AssetError);
+}
+
+TEST_F(DrawingTest, TextStandsInTheWorldAtItsSize) {
+  Spawn(R"({"position": [1, 2, 0], "scale": 4,
+            "TextMesh": {"text": "H", "fontSize": 0.5, "color": "#00ff00"}})");
+  const Rect letter = Extent({0, 1, 0});
+  EXPECT_TRUE(Near(letter.Center(), {120, 140}, 4));
+  EXPECT_NEAR(letter.height, 27, 3);
+}
+
+TEST_F(DrawingTest, DebugLinesAndLabelsLastForOneFrame) {
+  DebugDraw::WireBox({0, -2, 0}, {4, 2, 0.01F}, {1, 0, 1});
+  DebugDraw::Ray({4, 0, 0}, -kForward, {0, 1, 0});
+  DebugDraw::Label({10, 10, 180, 100}, "FPS:30\n帧缓存", {.fontSize = 30, .background = {0, 0, 1}});
+  Screenshot("debug-draw");
+  EXPECT_TRUE(Near(Extent({1, 0, 1}).Size(), {81, 41}, 1.5F));
+  EXPECT_TRUE(LooksLike(At(0, -2), "#000000"));
+  EXPECT_TRUE(LooksLike(At(4, 0), "#00ff00"));
+  const Rect plate = Extent({0, 0, 1});
+  EXPECT_TRUE(Near(Vector2(plate.x, plate.Max().y), {10, 189}, 1));
+  EXPECT_TRUE(plate.Contains(Extent(kWhite).Center()));
+
+  Step();
+  EXPECT_EQ(Extent({1, 0, 1}), Rect());
+  EXPECT_EQ(Extent(kWhite), Rect());
 }
 
 }  // namespace
