@@ -3,12 +3,26 @@
 #include <stdexcept>
 
 #include <unicode/regex.h>
+#include <unicode/uchar.h>
+#include <unicode/ucnv.h>
 
 namespace Engine {
 namespace {
 
 icu::UnicodeString Copy(std::u16string_view text) {
   return {text.data(), static_cast<int32_t>(text.size())};
+}
+
+std::string Convert(std::string_view text, const std::string& from, const std::string& to) {
+  // No encoding needs more than four bytes for one of another, besides a mark and shift codes.
+  std::string converted(4 * text.size() + 16, '\0');
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t size = ucnv_convert(
+      to.c_str(), from.c_str(), converted.data(), static_cast<int32_t>(converted.size()),
+      text.empty() ? "" : text.data(), static_cast<int32_t>(text.size()), &status);
+  if (U_FAILURE(status)) throw std::invalid_argument("Cannot convert " + from + " to " + to);
+  converted.resize(size);
+  return converted;
 }
 
 }  // namespace
@@ -21,6 +35,22 @@ std::u16string ToUtf16(std::string_view utf8) {
 std::string ToUtf8(std::u16string_view utf16) {
   std::string utf8;
   return Copy(utf16).toUTF8String(utf8);
+}
+
+std::string Encode(std::string_view utf8, const std::string& encoding) {
+  return Convert(utf8, "UTF-8", encoding);
+}
+
+std::string Decode(std::string_view bytes, const std::string& encoding) {
+  return Convert(bytes, encoding, "UTF-8");
+}
+
+std::string Trim(std::string_view text) {
+  const std::u16string units = ToUtf16(text);
+  std::u16string_view rest = units;
+  while (!rest.empty() && u_isUWhiteSpace(rest.front()) != 0) rest.remove_prefix(1);
+  while (!rest.empty() && u_isUWhiteSpace(rest.back()) != 0) rest.remove_suffix(1);
+  return ToUtf8(rest);
 }
 
 struct Pattern::Compiled {

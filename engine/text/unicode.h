@@ -11,6 +11,14 @@ namespace Engine {
 std::u16string ToUtf16(std::string_view utf8);
 std::string ToUtf8(std::u16string_view utf16);
 
+/// To and from an encoding such as "UTF-16LE" or "GB18030", with no byte-order mark added or
+/// removed. What is not well formed is replaced. An unknown name throws `std::invalid_argument`.
+std::string Encode(std::string_view utf8, const std::string& encoding);
+std::string Decode(std::string_view bytes, const std::string& encoding);
+
+/// Without the white space, of any script, at its ends.
+std::string Trim(std::string_view text);
+
 /// A regular expression.
 class Pattern {
  public:

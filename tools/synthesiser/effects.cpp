@@ -78,9 +78,14 @@ Track Extinct() {
 
 std::map<std::string, Track> Effects() {
   return {
-      {"btn_click", Click()},   {"ui_page_open", Page(420, 840)}, {"ui_page_close", Page(700, 350)},
-      {"eat_grass", Eat()},     {"attack", Attack()},             {"animal_die", Die()},
-      {"complete", Complete()}, {"extince", Extinct()},
+      {"btn_click", Click()},
+      {"ui_page_open", Page(420, 840)},
+      {"ui_page_close", Page(700, 350)},
+      {"eat_grass", Eat()},
+      {"attack", Attack()},
+      {"animal_die", Die()},
+      {"complete", Complete()},
+      {"extince", Extinct()},
   };
 }
 

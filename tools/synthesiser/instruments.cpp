@@ -48,7 +48,8 @@ Voice Pad(double pitch, double length) {
   return {length, [=](double time) {
             // Slightly detuned partials beat slowly, like light through the surface.
             const double tone = Sine(pitch * time) + 0.4 * Sine(1.003 * pitch * time) +
-                                0.2 * Sine(1.998 * pitch * time) + 0.06 * Sine(3.002 * pitch * time);
+                                0.2 * Sine(1.998 * pitch * time) +
+                                0.06 * Sine(3.002 * pitch * time);
             return 0.6 * tone * Swell(time / length, 0.35);
           }};
 }
@@ -67,7 +68,8 @@ Voice Wash(double fromPitch, double toPitch, double length, double rise) {
   return {length, [=, noise = Noise(std::lround(fromPitch)), first = BandPass(),
                    second = BandPass()](double time) mutable {
             const double share = time / length;
-            const double tuning = 2 * std::sin(kPi * Sweep(fromPitch, toPitch, share) / kSampleRate);
+            const double tuning =
+                2 * std::sin(kPi * Sweep(fromPitch, toPitch, share) / kSampleRate);
             const double white = 2.0 * static_cast<double>(noise()) / Noise::max() - 1;
             // A lower band is narrower, and so lets less through.
             const double level = 0.5 / std::sqrt(tuning);
