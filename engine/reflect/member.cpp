@@ -107,6 +107,10 @@ void Member::Copy(const Reflected& to, const Reflected& from, const IRemap& rema
   }
 }
 
+void Member::Assign(const Reflected& to, const Reflected& from) const {
+  Write(to, ValueType(), Read(from, ValueType()).get());
+}
+
 void LoadMembers(const Reflected& value, const JsonReader& json) {
   const Type& type = *value.GetType();
   for (const auto& [key, field] : json.Members()) {

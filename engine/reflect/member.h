@@ -19,6 +19,7 @@ namespace Detail {
 /// What can be done with a value of one C++ type. What the type does not allow is null.
 struct ValueOps {
   const std::type_info* type = nullptr;
+  const Type& (*declaredType)() = nullptr;
   Reflected (*view)(void* value) = nullptr;
   std::shared_ptr<void> (*create)() = nullptr;
   void (*assign)(void* to, const void* from) = nullptr;
@@ -64,6 +65,9 @@ class Member {
   /// The type of the value, or of a handler's parameter; `void` for a handler without one.
   const std::type_info& ValueType() const { return _ops != nullptr ? *_ops->type : typeid(void); }
 
+  /// What a field or property is declared to hold, looking through `Ref`, pointers and `optional`.
+  const Type& DeclaredType() const { return _ops->declaredType(); }
+
   /// The current value of a field or property, as `Reflected::Of` sees it.
   Reflected View(const Reflected& owner) const;
 
@@ -86,6 +90,8 @@ class Member {
   void Load(const Reflected& owner, const JsonReader& json) const;
   void Save(const Reflected& owner, const JsonWriter& json) const;
   void Copy(const Reflected& to, const Reflected& from, const IRemap& remap) const;
+  /// Assigns a field as it stands, so that what it points at is shared.
+  void Assign(const Reflected& to, const Reflected& from) const;
 
  private:
   friend class Type;

@@ -18,10 +18,19 @@
 namespace Engine {
 namespace Detail {
 
+template <class V>
+const Type& DeclaredTypeOf() {
+  if constexpr (kIsShared<V> || kIsRef<V> || std::is_pointer_v<V> || kIsOptional<V>) {
+    return DeclaredTypeOf<std::remove_cvref_t<decltype(*std::declval<V&>())>>();
+  } else {
+    return TypeOf<V>();
+  }
+}
+
 template <class V, bool kStored>
 const ValueOps* OpsOf() {
   static constexpr ValueOps kOps = [] {
-    ValueOps ops{.type = &typeid(V)};
+    ValueOps ops{.type = &typeid(V), .declaredType = &DeclaredTypeOf<V>};
     ops.view = [](void* value) { return Reflected::Of(*static_cast<V*>(value)); };
     if constexpr (std::is_copy_assignable_v<V>) {
       ops.assign = [](void* to, const void* from) {
