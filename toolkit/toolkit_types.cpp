@@ -1,7 +1,9 @@
 #include "toolkit/toolkit_types.h"
 
+#include "toolkit/ui/ui_types.h"
+
 namespace BrumelToolkit {
 
-void RegisterToolkitTypes() {}
+void RegisterToolkitTypes() { UI::RegisterUiFrameworkTypes(); }
 
 }  // namespace BrumelToolkit

@@ -105,8 +105,7 @@ class EnumerateSafeCollection : public Trackable {
       try {
         operation.Apply();
       } catch (...) {
-        Log::Error("Operation execute error: {}",
-                           Log::Describe(std::current_exception()));
+        Log::Error("Operation execute error: {}", Log::Describe(std::current_exception()));
       }
     }
   }

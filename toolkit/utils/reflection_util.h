@@ -31,14 +31,13 @@ bool IsSubclassOf(const Type* source, const Type& baseType);
 Reflected MemberwiseClone(const Reflected& source);
 
 /// The members that `flags` selects, of one kind or of all.
-std::vector<const Member*> GetMembers(const Type& type,
-                                              std::optional<MemberKind> kind,
-                                              BindingFlags flags);
+std::vector<const Member*> GetMembers(const Type& type, std::optional<MemberKind> kind,
+                                      BindingFlags flags);
 
 /// The public members, static ones included, that carry a `TAttribute`.
 template <class TAttribute>
-std::vector<const Member*> GetAllMemberByAttribute(
-    const Type& type, std::optional<MemberKind> kind = {}) {
+std::vector<const Member*> GetAllMemberByAttribute(const Type& type,
+                                                   std::optional<MemberKind> kind = {}) {
   auto members = GetMembers(type, kind, kPublicMembers);
   std::erase_if(members, [](const Member* member) {
     return member->Attributes().Find<TAttribute>() == nullptr;

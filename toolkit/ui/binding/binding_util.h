@@ -19,8 +19,7 @@ Interface* Cast(const Reflected& value) {
 }
 
 /// A new wrapper of `source`. Throws `std::invalid_argument` when it wraps another kind of thing.
-TrackerHandle CreateTracker(const Type& trackerType, TrackMode mode,
-                            const Reflected& source);
+TrackerHandle CreateTracker(const Type& trackerType, TrackMode mode, const Reflected& source);
 TrackerHandle CreateTracker(const UseWrapperAttribute& attribute, const Reflected& source);
 
 /// A binding of the field's own value type. Throws `InvalidObserveValueException` for a field that
@@ -36,16 +35,14 @@ bool IsDefineValueTrackInterface(const TrackerHandle& target) {
 }
 
 /// These two throw `TypeMismatchException` for anything else, calling it `name`.
-std::vector<Reflected> RequireElements(const Reflected& sequence,
-                                               const std::string& name);
+std::vector<Reflected> RequireElements(const Reflected& sequence, const std::string& name);
 ObservableTemplate& RequireTemplate(const Reflected& value, const std::string& name);
 
 void InitializeTemplateField(ObservableTemplate& source);
 
 /// The value of the field, which may be empty; nothing when there is no such field.
-std::optional<Reflected> SearchTemplateField(
-    const Reflected& viewModel, std::string_view valueName,
-    Utils::ReflectionUtil::BindingFlags flags = {});
+std::optional<Reflected> SearchTemplateField(const Reflected& viewModel, std::string_view valueName,
+                                             Utils::ReflectionUtil::BindingFlags flags = {});
 
 /// Each of these asks a provider itself, or the components of a scene object in their order.
 bool IsTemplateProvider(const Ref<Trackable>& source);
@@ -63,7 +60,6 @@ std::shared_ptr<T> GetTemplateByProvider(const Ref<Trackable>& source) {
 }
 
 /// The nearest ancestor with a provider. The root of the hierarchy does not count.
-Ref<SceneObject> FindTemplateProviderSourceInParent(
-    const SceneObject& object);
+Ref<SceneObject> FindTemplateProviderSourceInParent(const SceneObject& object);
 
 }  // namespace BrumelToolkit::ObservableTemplates::Util

@@ -30,10 +30,9 @@ Reflected Pinned(const Reflected& value) {
 
 void RequireWidgetList(const Reflected& widgets, const Member& field) {
   if (widgets.Elements()) return;
-  throw InvalidTrackerException(
-      fmt::format("The filed({} {}) is defined {}, but not implement {}",
-                  field.DeclaredType().FullName(), field.Name(), "TrackListAttribute",
-                  "IEnumerable"));
+  throw InvalidTrackerException(fmt::format("The filed({} {}) is defined {}, but not implement {}",
+                                            field.DeclaredType().FullName(), field.Name(),
+                                            "TrackListAttribute", "IEnumerable"));
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ const Type* GetWrapperType(std::string_view wrapperName);
 /// Does nothing for an empty argument, or a tracker that takes none.
 void FeedArg(const TrackerHandle& tracker, const Boxed& arg);
 
-TrackerHandle TryCreateWrapper(const Reflected& widget, const Type& wrapperType,
-                               TrackMode mode, const Boxed& feedArg = {});
+TrackerHandle TryCreateWrapper(const Reflected& widget, const Type& wrapperType, TrackMode mode,
+                               const Boxed& feedArg = {});
 TrackerHandle TryGetRegisteredTracker(const Reflected& widget, TrackMode mode,
                                       const Boxed& feedArg = {});
 /// The widget itself, which keeps its own mode.
@@ -36,12 +36,10 @@ TrackerHandle RequireTracker(const Reflected& widget, TrackMode mode, const Boxe
 TrackerHandle TryCreateWrapper(const Reflected& widget, const Member& field);
 TrackerHandle TryGetRegisteredTracker(const Reflected& widget, const Member& field);
 /// The named wrapper, else a registered one, else the widget itself.
-TrackerHandle TryCreateTrackerForField(const Reflected& widget,
-                                       const Member& field);
+TrackerHandle TryCreateTrackerForField(const Reflected& widget, const Member& field);
 
 BindingPtr CreateBinding(const TrackerHandle& tracker, const Reflected& observable);
-BindingPtr BindCommonField(const Reflected& widget, const Member& field,
-                           const Reflected& tracked);
+BindingPtr BindCommonField(const Reflected& widget, const Member& field, const Reflected& tracked);
 
 // The sequences read nothing until they are walked. They keep the memory of an engine object that
 // they are given; any other borrowed value must last until then.
@@ -50,19 +48,15 @@ BindingPtr BindCommonField(const Reflected& widget, const Member& field,
 BindingSequence Bind(const Reflected& owner, const Member& field,
                      Ref<ObservableTemplate> viewModel);
 /// Those of every field, but for the private fields of base classes.
-BindingSequence BindStructure(const Reflected& structure,
-                              Ref<ObservableTemplate> viewModel);
+BindingSequence BindStructure(const Reflected& structure, Ref<ObservableTemplate> viewModel);
 
-using StructureBindFunc =
-    std::function<BindingSequence(const Reflected&, Ref<ObservableTemplate>)>;
-using CommonBindFunc =
-    std::function<BindingPtr(const Reflected& widget, const Reflected& value)>;
+using StructureBindFunc = std::function<BindingSequence(const Reflected&, Ref<ObservableTemplate>)>;
+using CommonBindFunc = std::function<BindingPtr(const Reflected& widget, const Reflected& value)>;
 
 /// Pairs two containers until either ends or has a gap. A widget whose class carries
 /// `TrackTemplateAttribute` is bound as a structure.
 BindingSequence BindEnumerable(Reflected widgets, Reflected values,
                                StructureBindFunc structureBindFunc, CommonBindFunc commonBindFunc);
-BindingSequence BindEnumerable(Reflected widgets, const Member& field,
-                               Reflected values);
+BindingSequence BindEnumerable(Reflected widgets, const Member& field, Reflected values);
 
 }  // namespace BrumelToolkit::ObservableTemplates::DynamicBinder

@@ -17,12 +17,11 @@ void DynamicUnBindStructure(ObservableTemplate& viewModel, const Reflected& bind
 
 void DynamicAddTracker(ObservableTemplate& viewModel, const TrackerHandle& tracker,
                        const std::string& bindValueName);
-void DynamicRemoveTracker(ObservableTemplate& viewModel,
-                          const Ref<Trackable>& tracker);
+void DynamicRemoveTracker(ObservableTemplate& viewModel, const Ref<Trackable>& tracker);
 
 /// Binds `widget` through a wrapper of the given class.
-void DynamicBindObject(ObservableTemplate& viewModel, Object& widget,
-                       const Type& wrapperType, const std::string& bindValueName,
+void DynamicBindObject(ObservableTemplate& viewModel, Object& widget, const Type& wrapperType,
+                       const std::string& bindValueName,
                        TrackMode mode = TrackMode::ObservedToTracker, const Boxed& feedArg = {});
 /// Binds it through the wrapper registered for its class, or else as a tracker itself.
 void DynamicBindObject(ObservableTemplate& viewModel, Object& widget,

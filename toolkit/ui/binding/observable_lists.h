@@ -27,9 +27,7 @@ class ObservableList : public ObservableCollection {
   const Pointer& operator[](int index) const { return _list.at(index); }
   auto begin() const { return _list.begin(); }
   auto end() const { return _list.end(); }
-  std::vector<Reflected> Elements() const final {
-    return *Reflected::Of(_list).Elements();
-  }
+  std::vector<Reflected> Elements() const final { return *Reflected::Of(_list).Elements(); }
 
   void Add(Pointer item) { _list.push_back(std::move(item)); }
 

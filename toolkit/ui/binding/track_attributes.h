@@ -62,8 +62,8 @@ struct FeedArgAttribute final : Attribute {
 
 /// Brings its own mode and argument: the two attributes above do not count beside it.
 struct UseWrapperAttribute final : Attribute {
-  explicit UseWrapperAttribute(const Type& type,
-                               TrackMode mode = TrackMode::ObservedToTracker, Boxed value = {})
+  explicit UseWrapperAttribute(const Type& type, TrackMode mode = TrackMode::ObservedToTracker,
+                               Boxed value = {})
       : trackMode(mode), arg(std::move(value)), wrapperType(&type) {}
 
   TrackMode trackMode;

@@ -13,9 +13,7 @@ class WrapperBase : public Trackable, public virtual ITracker {
  public:
   using Widget = T;
 
-  static void Describe(TypeBuilder<WrapperBase>& type) {
-    type.template Implements<ITracker>();
-  }
+  static void Describe(TypeBuilder<WrapperBase>& type) { type.template Implements<ITracker>(); }
 
   WrapperBase(TrackMode mode, Ref<T> source) : _mode(mode), _source(std::move(source)) {}
 

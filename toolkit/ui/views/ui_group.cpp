@@ -1,5 +1,7 @@
 #include "toolkit/ui/views/ui_group.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "toolkit/pool/object_factory.h"
