@@ -5,6 +5,7 @@
 #include "toolkit/ui/binding/dynamic_binder.h"
 
 namespace BrumelToolkit::ObservableTemplates {
+inline namespace Extensions {
 
 using Utils::ReflectionUtil::GetAllFieldsByAttribute;
 
@@ -55,4 +56,5 @@ void DynamicBindObject(ObservableTemplate& viewModel, Object& widget,
                     bindValueName);
 }
 
+}  // namespace Extensions
 }  // namespace BrumelToolkit::ObservableTemplates

@@ -5,6 +5,7 @@
 #include "toolkit/ui/binding/observable_template.h"
 
 namespace BrumelToolkit::ObservableTemplates {
+inline namespace Extensions {
 
 /// Each replaces the watcher, and makes the view model active.
 void WatchOnEveryUpdate(ObservableTemplate& viewModel);
@@ -28,4 +29,5 @@ void DynamicBindObject(ObservableTemplate& viewModel, Object& widget,
                        const std::string& bindValueName,
                        TrackMode mode = TrackMode::ObservedToTracker, const Boxed& feedArg = {});
 
+}  // namespace Extensions
 }  // namespace BrumelToolkit::ObservableTemplates

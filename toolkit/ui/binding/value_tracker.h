@@ -54,11 +54,12 @@ class ValueTracker : public IValueTracker<T> {
     Show(value);
   }
 
- private:
+ protected:
   virtual void Show(const T& value) = 0;
   /// An input widget puts its live state in place of the remembered value.
   virtual void Read(T& /*value*/) const {}
 
+ private:
   mutable T _trackingValue{};
 };
 

@@ -32,6 +32,9 @@ template <class T, class... Values>
 class Wrapper : public WrapperBase<T>, public ValueTracker<Values>... {
  public:
   using WrapperBase<T>::WrapperBase;
+
+ protected:
+  using ValueTracker<Values>::Read...;
 };
 
 }  // namespace BrumelToolkit::ObservableTemplates::Wrappers
