@@ -120,7 +120,8 @@ void Canvas::Draw(Painter& painter) {
   std::vector<Entry> entries;
   Collect(entries);
   for (const auto& [graphic, state] : entries) {
-    const Color shade = graphic->color * state.tint;
+    Color shade = graphic->color * state.tint;
+    shade.a = std::min(shade.a, 1.0F);
     if (shade.a <= 0) continue;
     painter.SetClip(state.clip);
     Log::Guarded([&] {

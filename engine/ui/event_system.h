@@ -1,10 +1,8 @@
 /// Turns the pointer's state into events for the UI and the colliders, at the start of each frame.
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "engine/core/event.h"
 #include "engine/core/service.h"
 #include "engine/ui/collider_pointer.h"
 #include "engine/ui/pointer_events.h"
@@ -24,9 +22,6 @@ class EventSystem {
 
   /// Whether the latest press, held or over, began on a graphic that takes the pointer.
   bool PressBeganOnUi() const { return _pressBeganOnUi; }
-
-  /// A control asks for its `clickSound`. Whoever owns the sounds and their volume plays it.
-  Event<const std::string&> OnClickSound;
 
  private:
   void Update();

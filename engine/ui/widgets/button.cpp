@@ -9,9 +9,7 @@ void Button::Describe(TypeBuilder<Button>& type) {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-  if (!IsInteractable()) return;
-  PlayClickSound();
-  onClick();
+  if (IsInteractable()) onClick();
 }
 
 }  // namespace Engine

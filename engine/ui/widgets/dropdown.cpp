@@ -45,9 +45,7 @@ void Dropdown::Hide() {
 }
 
 void Dropdown::OnPointerClick(const PointerEvent&) {
-  if (!IsInteractable()) return;
-  PlayClickSound();
-  Show();
+  if (IsInteractable()) Show();
 }
 
 void Dropdown::Arrange() {

@@ -4,7 +4,6 @@
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/event_system.h"
 
 namespace Engine {
 namespace {
@@ -21,8 +20,7 @@ void Selectable::Describe(TypeBuilder<Selectable>& type) {
       .Field("pressTint", &Selectable::pressTint)
       .Field("disabledTint", &Selectable::disabledTint)
       .Field("hoverScale", &Selectable::hoverScale)
-      .Field("pressScale", &Selectable::pressScale)
-      .Field("clickSound", &Selectable::clickSound);
+      .Field("pressScale", &Selectable::pressScale);
 }
 
 bool Selectable::IsInteractable() const {
@@ -48,10 +46,6 @@ void Selectable::OnWake() {
 void Selectable::OnDisable() { _hovered = _pressed = _shown = false; }
 
 void Selectable::OnPointerDown(const PointerEvent&) { _pressed = true; }
-
-void Selectable::PlayClickSound() const {
-  if (!clickSound.empty()) EventSystem::Instance().OnClickSound(clickSound);
-}
 
 float Selectable::EaseStep() const {
   return _shown ? 1 - std::exp(-Time::DeltaTime() / kEaseSeconds) : 1;

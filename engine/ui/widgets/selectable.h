@@ -1,8 +1,6 @@
 /// The base of the controls.
 #pragma once
 
-#include <string>
-
 #include "engine/core/event.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_events.h"
@@ -28,8 +26,6 @@ class Selectable : public UiElement, public IPointerHoverHandler, public IPointe
   Color disabledTint{0.8F, 0.85F, 0.9F, 0.45F};
   float hoverScale = 1.03F;
   float pressScale = 0.95F;
-  /// See `EventSystem::OnClickSound`. Empty for none.
-  std::string clickSound;
 
  protected:
   void OnWake() override;
@@ -37,7 +33,6 @@ class Selectable : public UiElement, public IPointerHoverHandler, public IPointe
   void OnPointerDown(const PointerEvent& event) override;
 
   bool IsPressed() const { return _pressed; }
-  void PlayClickSound() const;
   /// The share of its remaining way that a control's motion covers in this frame.
   float EaseStep() const;
 

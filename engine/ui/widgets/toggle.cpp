@@ -30,7 +30,6 @@ void Toggle::OnUpdate() {
 
 void Toggle::OnPointerClick(const PointerEvent&) {
   if (!IsInteractable() || (isOn && Group())) return;
-  PlayClickSound();
   SetOn(!isOn);
 }
 
