@@ -23,7 +23,11 @@ int RasterSizeFor(float pixelSize) {
 
 }  // namespace
 
-void Font::Describe(TypeBuilder<Font>& type) { type.Base<Asset>().Field("files", &Font::files); }
+void Font::Describe(TypeBuilder<Font>& type) { type.Base<Asset>().Field("faces", &Font::faces); }
+
+void Font::Face::Describe(TypeBuilder<Face>& type) {
+  type.Field("file", &Face::file).Field("embolden", &Face::embolden);
+}
 
 const std::shared_ptr<Font>& Font::Default() {
   struct Holder {
@@ -35,8 +39,9 @@ const std::shared_ptr<Font>& Font::Default() {
 }
 
 void Font::OnAfterLoad() {
-  _typefaces = std::vector<Typeface>(files.begin(), files.end());
-  if (!Has(kStandIn)) throw std::invalid_argument("none of the font's files has a question mark");
+  _typefaces.clear();
+  for (const Face& face : faces) _typefaces.emplace_back(face.file, face.embolden);
+  if (!Has(kStandIn)) throw std::invalid_argument("none of the font's faces has a question mark");
 }
 
 float Font::Advance(char32_t letter) {

@@ -10,9 +10,7 @@
 
 namespace Engine {
 
-///     { "asset": "Font", "files": ["quicksand/Quicksand-Bold.ttf", "wqy/wqy-microhei.ttc"] }
-///
-/// Each letter comes from the first of the system's font files that has it. One that none has is
+/// Each letter comes from the first of its faces that has it. One that none has is
 /// shown as a question mark. Lengths are those at a font size of 1.
 class Font final : public Asset {
  public:
@@ -36,10 +34,18 @@ class Font final : public Asset {
   const Glyph& GetGlyph(char32_t letter, float pixelSize);
 
  private:
+  /// See `Typeface`.
+  struct Face {
+    static void Describe(TypeBuilder<Face>& type);
+
+    std::string file;
+    float embolden = 0;
+  };
+
   const Typeface* TypefaceOf(char32_t letter) const;
   Glyph MakeGlyph(char32_t letter, int rasterSize);
 
-  std::vector<std::string> files;
+  std::vector<Face> faces;
   std::vector<Typeface> _typefaces;
   std::unordered_map<char32_t, float> _advances;
   std::map<std::pair<int, char32_t>, Glyph> _glyphs;

@@ -32,6 +32,23 @@ int OpacityAt(const SDL_Surface& surface, int x, int y) {
   return static_cast<const std::uint8_t*>(surface.pixels)[y * surface.pitch + x];
 }
 
+/// Drags the picture `distance` pixels along an axis, leaving ink all the way.
+Bitmap Smear(const Bitmap& source, Vector2Int axis, float distance) {
+  const int steps = static_cast<int>(std::ceil(distance));
+  Bitmap smeared(source.Size() + axis * steps, kWhite.WithAlpha(0));
+  for (int step = 0; step <= steps; ++step) {
+    const float weight = std::min(distance + 1 - static_cast<float>(step), 1.0F);
+    for (int y = 0; y < source.Size().y; ++y) {
+      for (int x = 0; x < source.Size().x; ++x) {
+        std::uint8_t& ink = smeared.At(x + axis.x * step, y + axis.y * step).a;
+        const int added = static_cast<int>(weight * static_cast<float>(source.At(x, y).a));
+        ink = static_cast<std::uint8_t>(std::min(ink + added, 255));
+      }
+    }
+  }
+  return smeared;
+}
+
 }  // namespace
 
 struct Typeface::Face {
@@ -65,7 +82,8 @@ struct Typeface::Face {
   int size = kMeasuringSize;
 };
 
-Typeface::Typeface(const std::string& file) : _face(std::make_shared<Face>(Locate(file))) {}
+Typeface::Typeface(const std::string& file, float embolden)
+    : _face(std::make_shared<Face>(Locate(file))), _embolden(embolden) {}
 
 bool Typeface::Has(char32_t letter) const {
   return TTF_GlyphIsProvided32(_face->font, letter) != 0;
@@ -102,6 +120,10 @@ GlyphPicture Typeface::Rasterize(char32_t letter, int fontSize) const {
       picture.pixels.At(x - min.x, max.y - y) = {255, 255, 255,
                                                  static_cast<std::uint8_t>(OpacityAt(*line, x, y))};
     }
+  }
+  if (const float growth = _embolden * static_cast<float>(fontSize); growth > 0) {
+    picture.pixels = Smear(Smear(picture.pixels, {1, 0}, growth), {0, 1}, growth);
+    picture.offset -= static_cast<int>(growth / 2);
   }
   return picture;
 }

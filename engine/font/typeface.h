@@ -17,8 +17,9 @@ struct GlyphPicture {
 
 class Typeface {
  public:
-  /// `file` lies in one of the system's font folders. Throws when it is in none.
-  explicit Typeface(const std::string& file);
+  /// `file` lies in one of the system's font folders. Throws when it is in none. `embolden`, in
+  /// font sizes, is added to the width of its strokes, for a face that comes in no bolder cut.
+  Typeface(const std::string& file, float embolden);
 
   bool Has(char32_t letter) const;
   /// How far the pen moves, at a font size of 1.
@@ -28,6 +29,7 @@ class Typeface {
  private:
   struct Face;
   std::shared_ptr<Face> _face;
+  float _embolden;
 };
 
 }  // namespace Engine

@@ -23,7 +23,7 @@ class Selectable : public UiElement, public IPointerHoverHandler, public IPointe
   Ref<Graphic> targetGraphic;
   Color hoverTint{1.1F, 1.1F, 1.1F, 1};
   Color pressTint{0.9F, 0.9F, 0.9F, 1};
-  Color disabledTint{0.8F, 0.85F, 0.9F, 0.45F};
+  Color disabledTint{0.72F, 0.72F, 0.8F, 0.6F};
   float hoverScale = 1.03F;
   float pressScale = 0.95F;
 
