@@ -1,12 +1,14 @@
 #include "game/game_types.h"
 
 #include "game/body/looks/look_types.h"
+#include "game/core/core_types.h"
 #include "toolkit/toolkit_types.h"
 
 namespace Ovanta {
 
 void RegisterGameTypes() {
   BrumelToolkit::RegisterToolkitTypes();
+  RegisterCoreTypes();
   Body::RegisterLookTypes();
 }
 

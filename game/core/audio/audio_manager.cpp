@@ -1,0 +1,48 @@
+#include "game/core/audio/audio_manager.h"
+
+#include "engine/reflect/type_builder.h"
+#include "engine/system/settings.h"
+#include "game/core/config/audio_data_set.h"
+#include "game/core/game.h"
+#include "game/core/names.h"
+#include "toolkit/assets/asset.h"
+
+namespace Ovanta {
+
+void AudioManager::Describe(TypeBuilder<AudioManager>& type) {
+  type.Base<Component>()
+      .Field("primaryChannel", &AudioManager::primaryChannel)
+      .Field("secondaryChannel", &AudioManager::secondaryChannel);
+}
+
+void AudioManager::PlayLoop(AudioSource& source, std::shared_ptr<AudioClip> clip) {
+  source.SetClip(std::move(clip));
+  source.SetLoop(true);
+  source.Play();
+}
+
+void AudioManager::SetPrimaryVolume(float volume) {
+  primaryChannel->SetVolume(volume);
+  Settings::SetFloat(PrefsKey::Setting_MusicVolume, volume);
+}
+
+void AudioManager::SetSecondaryVolume(float volume) {
+  secondaryChannel->SetVolume(volume);
+  Settings::SetFloat(PrefsKey::Setting_SoundVolume, volume);
+}
+
+void AudioManager::SetPrefsVolume() {
+  primaryChannel->SetVolume(Settings::GetFloat(PrefsKey::Setting_MusicVolume, 1));
+  secondaryChannel->SetVolume(Settings::GetFloat(PrefsKey::Setting_SoundVolume, 1));
+}
+
+void AudioManager::PlayBackgroundMusic() {
+  PlayLoop(*primaryChannel, Game::Make<Config::AudioDataSet>()->bgMusic);
+}
+
+void AudioManager::PlayOnce(std::string_view key) {
+  // Loaded and not made: buttons click before the login has registered the set.
+  secondaryChannel->PlayOneShot(AssetManagement::Asset::Load<Config::AudioDataSet>()->FindClip(key));
+}
+
+}  // namespace Ovanta

@@ -1,0 +1,104 @@
+#include "game/core/game.h"
+
+#include "engine/core/application.h"
+#include "engine/reflect/type_builder.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "game/core/analytics/analytics_tracker.h"
+#include "game/core/audio/audio_manager.h"
+#include "game/core/config/client_config.h"
+#include "game/core/effects/particle_manager.h"
+#include "game/core/global_events.h"
+#include "toolkit/fsm/procedure_state_machine.h"
+
+namespace Ovanta {
+namespace {
+
+using Events::GlobalEvents;
+using IOC::WithSingleton;
+
+constexpr int kFrameRate = 30;
+
+struct HubState {
+  Ref<Game> instance;
+  bool isInitialized = false;
+  bool isPause = false;
+  bool isQuit = false;
+};
+
+template <class T>
+void AddNew(GameContext& context) {
+  WithSingleton(context, std::make_shared<T>());
+}
+
+}  // namespace
+
+void Game::Describe(TypeBuilder<Game>& type) {
+  type.Base<Component>().Handler("SoftRebootMenu", &Game::SoftRebootMenu);
+}
+
+Ref<Game> Game::Instance() { return Service<HubState>().instance; }
+bool Game::IsInitialized() { return Service<HubState>().isInitialized; }
+bool Game::IsPause() { return Service<HubState>().isPause; }
+bool Game::IsQuit() { return Service<HubState>().isQuit; }
+
+GameContext& Game::Context() { return *Made(Instance()->_context); }
+GameProcedureMachine& Game::GameProcedureController() const { return *Made(_procedures); }
+
+Made<Config::ClientConfigManager> Game::Config() { return Make<Config::ClientConfigManager>(); }
+Made<AudioManager> Game::Audio() { return Make<AudioManager>(); }
+Made<Util::ParticleManager> Game::Particle() { return Make<Util::ParticleManager>(); }
+Made<GlobalEvents> Game::Events() { return Make<GlobalEvents>(); }
+
+const GameContext* Game::UsableContext() {
+  if (IsQuit()) {
+    Log::Error("Application is quiting, should not make new element.");
+  } else if (!Instance()) {
+    Log::Error("Game manager is not instantiate");
+  } else if (!Instance()->_context) {
+    Log::Error(
+        "Game context is not initialized, Check Game.IsInitialized to ensure context is ready.");
+  } else {
+    return Instance()->_context.get();
+  }
+  return nullptr;
+}
+
+void Game::OnWake() { Service<HubState>().instance = this; }
+
+void Game::OnStart() {
+  Initialize();
+  GameProcedureController().Start(GameProcedure::Login);
+}
+
+void Game::OnApplicationPause(bool paused) {
+  Service<HubState>().isPause = paused;
+  if (IsInitialized()) EventSystem::Invoke(*Events(), GlobalEvents::Keys::ApplicationPause, paused);
+}
+
+void Game::OnApplicationQuit() { Service<HubState>().isQuit = true; }
+
+void Game::Initialize() {
+  if (IsInitialized()) return;
+  Application::Instance().targetFrameRate = kFrameRate;
+  Application::Instance().screenSleep = ScreenSleep::SystemSetting;
+  BuildContext();
+  BuildProcedures();
+  AnalyticsTracker::Init();
+  Service<HubState>().isInitialized = true;
+}
+
+void Game::BuildContext() {
+  _context = std::make_shared<GameContext>();
+  GameContext& context = *_context;
+  const Scene& scene = Scene::Instance();
+  WithSingleton(context, Camera::Main());
+  AddNew<Config::ClientConfigManager>(context);
+  AddNew<GlobalEvents>(context);
+  WithSingleton(context, scene.FindComponent<AudioManager>());
+  AddNew<Util::ParticleManager>(context);
+}
+
+void Game::BuildProcedures() { _procedures = std::make_shared<GameProcedureMachine>(_context); }
+
+}  // namespace Ovanta
