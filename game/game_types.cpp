@@ -2,6 +2,7 @@
 
 #include "game/body/looks/look_types.h"
 #include "game/core/core_types.h"
+#include "game/flow/flow_types.h"
 #include "toolkit/toolkit_types.h"
 
 namespace Ovanta {
@@ -10,6 +11,7 @@ void RegisterGameTypes() {
   BrumelToolkit::RegisterToolkitTypes();
   RegisterCoreTypes();
   Body::RegisterLookTypes();
+  UI::RegisterFlowTypes();
 }
 
 }  // namespace Ovanta

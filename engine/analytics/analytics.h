@@ -16,6 +16,7 @@ struct Profile {
 void Start(std::string_view applicationKey, std::string_view channel);
 void Register(std::string_view accountId, const Profile& profile);
 void Login(std::string_view accountId, const Profile& profile);
-void Send(std::string_view eventId, double value, const std::map<std::string, int>& parameters = {});
+void Send(std::string_view eventId, double value,
+          const std::map<std::string, int>& parameters = {});
 
 }  // namespace Engine::Analytics

@@ -1,6 +1,7 @@
 #include "game/core/core_types.h"
 
 #include "game/core/audio/audio_manager.h"
+#include "game/core/audio/button_audio.h"
 #include "game/core/config/audio_data_set.h"
 #include "game/core/config/server_config.h"
 #include "game/core/effects/particle_controller.h"
@@ -13,7 +14,7 @@
 namespace Ovanta {
 
 void RegisterCoreTypes() {
-  RegisterTypes<Game, GameLog, AudioManager>();
+  RegisterTypes<Game, GameLog, AudioManager, Util::ButtonAudio>();
   RegisterTypes<Config::AudioDataSet, Config::ServerConfig>();
   RegisterTypes<Util::CameraScreenShot, Util::ParticleController, Util::SetLanguageToggle,
                 Util::VisibleHandler>();

@@ -9,11 +9,13 @@
 #include "game/core/config/client_config.h"
 #include "game/core/effects/particle_manager.h"
 #include "game/core/global_events.h"
-#include "toolkit/fsm/procedure_state_machine.h"
+#include "game/flow/procedure/procedure_router.h"
+#include "toolkit/ui/views/canvas_root.h"
 
 namespace Ovanta {
 namespace {
 
+using BrumelToolkit::UI::CanvasRoot;
 using Events::GlobalEvents;
 using IOC::WithSingleton;
 
@@ -46,6 +48,7 @@ GameContext& Game::Context() { return *Made(Instance()->_context); }
 GameProcedureMachine& Game::GameProcedureController() const { return *Made(_procedures); }
 
 Made<Config::ClientConfigManager> Game::Config() { return Make<Config::ClientConfigManager>(); }
+Made<CanvasRoot> Game::UI() { return Make<CanvasRoot>(); }
 Made<AudioManager> Game::Audio() { return Make<AudioManager>(); }
 Made<Util::ParticleManager> Game::Particle() { return Make<Util::ParticleManager>(); }
 Made<GlobalEvents> Game::Events() { return Make<GlobalEvents>(); }
@@ -92,7 +95,9 @@ void Game::BuildContext() {
   _context = std::make_shared<GameContext>();
   GameContext& context = *_context;
   const Scene& scene = Scene::Instance();
+  WithSingleton(context, scene.FindComponent<CanvasRoot>());
   WithSingleton(context, Camera::Main());
+  AddNew<Procedure::ProcedureRouter<GameProcedure>>(context);
   AddNew<Config::ClientConfigManager>(context);
   AddNew<GlobalEvents>(context);
   WithSingleton(context, scene.FindComponent<AudioManager>());

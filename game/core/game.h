@@ -65,6 +65,7 @@ class Game final : public Component {
   }
 
   static Made<Config::ClientConfigManager> Config();
+  static Made<BrumelToolkit::UI::CanvasRoot> UI();
   static Made<AudioManager> Audio();
   static Made<Util::ParticleManager> Particle();
   static Made<Events::GlobalEvents> Events();

@@ -1,21 +1,24 @@
 #include "engine/core/application.h"
 #include "game/core/game.h"
 #include "game/core/global_events.h"
+#include "game/flow/dialogs/ui_toast.h"
 #include "toolkit/fsm/procedure_state_machine.h"
+#include "toolkit/ui/views/canvas_root.h"
 
 namespace Ovanta {
 
-Task<> Game::SoftReboot([[maybe_unused]] std::string msg) {
+Task<> Game::SoftReboot(std::string msg) {
   try {
     EventSystem::Invoke(*Events(), Events::GlobalEvents::Keys::OnSoftReboot);
     Context().Clean(CleanFlag::All);
+    for (const Ref<Canvas>& canvas : UI()->canvases) co_await UI::AsUiGroup(*canvas)->CloseAll();
     GameProcedureController().Jump(GameProcedure::Login);
+    if (msg == "connection_lost") UI::TellPlayer(msg);
   } catch (...) {
     Log::Error("软重启发生错误，退出客户端。");
     Log::Exception(std::current_exception());
     Application::Instance().Quit();
   }
-  co_return;
 }
 
 }  // namespace Ovanta

@@ -42,7 +42,8 @@ void AudioManager::PlayBackgroundMusic() {
 
 void AudioManager::PlayOnce(std::string_view key) {
   // Loaded and not made: buttons click before the login has registered the set.
-  secondaryChannel->PlayOneShot(AssetManagement::Asset::Load<Config::AudioDataSet>()->FindClip(key));
+  secondaryChannel->PlayOneShot(
+      AssetManagement::Asset::Load<Config::AudioDataSet>()->FindClip(key));
 }
 
 }  // namespace Ovanta

@@ -25,7 +25,8 @@ void ParticleController::OnWake() {
 
 void ParticleController::OnUpdate() {
   onUpdate();
-  if (destroyOnStop && std::ranges::all_of(particleSystems, &ParticleSystem::IsStopped)) onDestroy();
+  if (destroyOnStop && std::ranges::all_of(particleSystems, &ParticleSystem::IsStopped))
+    onDestroy();
 }
 
 }  // namespace Ovanta::Util

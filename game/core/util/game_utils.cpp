@@ -33,7 +33,8 @@ std::string GetRelativePathTransform(const Transform& root, const Transform& chi
   std::string path = child.Name();
   const Transform* at = child.Parent();
   for (int level = 0; level < kDeepest; ++level, at = at->Parent()) {
-    if (at == nullptr) throw std::invalid_argument(child.Name() + " is not child of " + root.Name());
+    if (at == nullptr)
+      throw std::invalid_argument(child.Name() + " is not child of " + root.Name());
     if (at == &root) return path;
     path.insert(0, at->Name() + "/");
   }

@@ -18,7 +18,8 @@ const Config::AttachDataEntity* GetDataConfig(const IAttachTypeProvider& source,
 
 using Args = std::span<const std::any>;
 
-/// False for an index out of range. An empty element gives an empty `T`; one of another type throws.
+/// False for an index out of range. An empty element gives an empty `T`; one of another type
+/// throws.
 template <class T>
 bool TryGetArg(Args args, int index, T& result) {
   const bool exists = index >= 0 && index < std::ssize(args);

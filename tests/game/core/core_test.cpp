@@ -153,8 +153,9 @@ TEST_F(CoreTest, LogLinesFollowTheirSwitchesAndForms) {
   GameLog::ModelInfo(GameLog::LogArray(std::vector{1, 2}) + GameLog::ToShortGuid("abcdefg"));
   Util::FLog::I("{braces}");
   Util::FLog::W("{0} left", 3);
-  EXPECT_THAT(log.TakeInfos(), ElementsAre("Array(2)[1, 2]bcdefg", "<color=aqua>{braces}</color>\n\n",
-                                           "<color=fuchsia>3 left</color>\n\n"));
+  EXPECT_THAT(log.TakeInfos(),
+              ElementsAre("Array(2)[1, 2]bcdefg", "<color=aqua>{braces}</color>\n\n",
+                          "<color=fuchsia>3 left</color>\n\n"));
 }
 
 TEST_F(CoreTest, TimesAndNicknames) {

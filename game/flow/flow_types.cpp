@@ -1,0 +1,30 @@
+#include "game/flow/flow_types.h"
+
+#include "game/flow/dialogs/dialog_box.h"
+#include "game/flow/dialogs/dna_tip_toast.h"
+#include "game/flow/dialogs/floating_text.h"
+#include "game/flow/dialogs/new_attach_unlock_tip.h"
+#include "game/flow/dialogs/ui_toast.h"
+#include "game/flow/home/tutorial.h"
+#include "game/flow/settings/font_localize.h"
+#include "game/flow/settings/game_setting_window.h"
+#include "game/flow/settings/server_settings_window.h"
+#include "game/flow/widgets/click_trigger.h"
+#include "game/flow/widgets/control_followers.h"
+#include "game/flow/widgets/countdown_label.h"
+#include "game/flow/widgets/localization_parameter_set.h"
+#include "game/flow/widgets/screen_areas.h"
+
+namespace Ovanta::UI {
+
+void RegisterFlowTypes() {
+  RegisterTypes<CountdownLabel, LocalizationParameterSet, FollowColor, AlphaWithInterractable,
+                ClickTrigger, InvisibleGraphicArea, SpecialShapedScreenAdapter, FontLocalize,
+                PlayGroundLoadingPage>();
+  RegisterTypes<DialogBox, DialogBoxLegacy, UiToast, DnaTipToast, NewAttachUnlockTip,
+                FloatingText>();
+  RegisterTypes<GameSettingWindow, LanguageWindow, ServerSettingsWindow>();
+  RegisterTypes<TutoHome, TutoPool>();
+}
+
+}  // namespace Ovanta::UI

@@ -1,0 +1,26 @@
+#include "game/flow/procedure/recovery.h"
+
+#include "engine/core/log.h"
+#include "game/core/game.h"
+#include "game/flow/dialogs/ui_toast.h"
+
+namespace Ovanta::Procedure {
+
+Task<> RebootAfterFailure() {
+  // The reboot closes every view, so the toast comes after it.
+  co_await Game::Instance()->SoftReboot();
+  Ovanta::UI::TellPlayer("flow_failed");
+}
+
+Task<> RebootIfFails(Task<> work, CancellationToken entry) {
+  try {
+    co_await work;
+  } catch (const CancelledError&) {
+    throw;
+  } catch (...) {
+    Log::Exception(std::current_exception());
+    if (!entry.IsCancelled()) RebootAfterFailure().Forget();
+  }
+}
+
+}  // namespace Ovanta::Procedure

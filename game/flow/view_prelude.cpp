@@ -1,0 +1,10 @@
+#include "game/flow/view_prelude.h"
+
+#include "game/core/game.h"
+#include "toolkit/ui/views/canvas_root.h"
+
+namespace Ovanta::UI {
+
+Ref<UiGroup> OverlayGroup() { return (*Game::UI())[RenderMode::ScreenSpaceOverlay]; }
+
+}  // namespace Ovanta::UI
