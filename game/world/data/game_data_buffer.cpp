@@ -1,0 +1,58 @@
+#include "game/world/data/game_data_buffer.h"
+
+#include <stdexcept>
+
+#include "game/core/game.h"
+#include "game/core/global_events.h"
+#include "game/core/logging/game_log.h"
+#include "game/world/data/frame_event_processor.h"
+#include "game/world/data/model_receivers.h"
+#include "proto/sync_frame.pb.h"
+
+namespace Ovanta::GamePlay::DataDriven {
+
+using Keys = Events::GlobalEvents::Keys;
+
+GameDataBuffer::GameDataBuffer()
+    : _receivers{std::make_unique<ActorDataReceiver>(*this),
+                 std::make_unique<FoodDataReceiver>(*this),
+                 std::make_unique<FrameEventProcessor>(*this)} {}
+
+GameDataBuffer::~GameDataBuffer() = default;
+
+void GameDataBuffer::Sync(const ProtoSync::SyncFrame& syncFrame) {
+  isDataFilled = true;
+  frame = syncFrame.frame();
+  std::erase_if(avatars, [](const auto& entry) { return entry.second->isDestroyed; });
+  for (const auto& receiver : _receivers) receiver->Sync(syncFrame);
+}
+
+void GameDataBuffer::Clear() {
+  isDataFilled = false;
+  avatars.clear();
+  EventSystem::Invoke(*Game::Events(), Keys::GameDataBufferClear);
+}
+
+void GameDataBuffer::Add(Model model) {
+  GameLog::ModelInfo("<color=green>新增数据模型</color>:" + model->ToString());
+  const int id = model->id;
+  if (!avatars.try_emplace(id, std::move(model)).second) {
+    throw std::invalid_argument(fmt::format("The avatar id {} is taken", id));
+  }
+}
+
+void GameDataBuffer::Remove(int id) {
+  if (const Model model = GetDataModel(id)) Remove(*model);
+}
+
+void GameDataBuffer::RemoveImmediately(Model model) {
+  GameLog::ModelInfo("<color=red>立即移除数据模型</color>:" + model->ToString());
+  EventSystem::Invoke(*Game::Events(), Keys::DestroyAvatarImmediately, model);
+  avatars.erase(model->id);
+}
+
+void GameDataBuffer::RemoveImmediately(int id) {
+  if (Model model = GetDataModel(id)) RemoveImmediately(std::move(model));
+}
+
+}  // namespace Ovanta::GamePlay::DataDriven
