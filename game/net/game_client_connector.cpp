@@ -1,0 +1,114 @@
+#include "game/net/game_client_connector.h"
+
+#include "engine/core/log.h"
+#include "engine/core/streams.h"
+#include "engine/core/time.h"
+#include "game/core/game.h"
+#include "game/core/global_events.h"
+#include "game/core/logging/game_log.h"
+#include "game/net/connection/server_connection_helper.h"
+#include "game/net/streams/frame_buffer.h"
+#include "game/world/data/game_data_buffer.h"
+
+namespace Ovanta::Network::Client {
+
+using Socket::ClientEventType;
+
+void GameClientConnector::Initialize() {
+  isConnectionLoss = false;
+  _dataBuffer = Game::DataBuffer().Shared();
+  _disposable.Clear();
+
+  const auto config = Game::Make<Config::ServerConfig>();
+  const std::string ip = config->GetIp();
+  _frameBuffer = std::make_shared<FrameBuffer>(config.Shared());
+  std::shared_ptr<ISyncStreamProxy> proxy;
+  if (mock) {
+    _connectionHelper = std::make_shared<MockHelper>();
+  } else {
+    proxy = std::make_shared<ServerProxy>();
+    proxy->RegisterSyncReceiver(_frameBuffer);
+    _connectionHelper = std::make_shared<ServerConnectionHelper>(proxy, ip, config->GetPort());
+  }
+  _connectionHelper->OnConnectionLoss.Add({this, &GameClientConnector::OnConnectionLoss});
+  IOC::WithSingleton(Game::Context(), proxy);
+
+  _disposable.Add(EventSystem::Subscribe<>(*Game::Events(),
+                                           Events::GlobalEvents::Keys::ApplicationQuit,
+                                           {this, &GameClientConnector::Disconnect}));
+  _disposable.Add(EveryFrame({this, &GameClientConnector::OnFrameUpdate}));
+}
+
+void GameClientConnector::Connect(ConnectCallback callback) {
+  RequireInitialized();
+  if (IsConnected()) return;
+  isConnectionLoss = false;
+  GameLog::ConnectionInfo("正在建立与服务器的通讯...");
+  _connectionHelper->Connect([callback](ClientEventType result) {
+    if (result == ClientEventType::ConnectSuccess) GameLog::ConnectionInfo("连接服务器成功!");
+    if (result == ClientEventType::ConnectFailed) Log::Error("连接服务器失败!");
+    callback(result);
+  });
+}
+
+FrameBuffer& GameClientConnector::GetFrameBuffer() const {
+  RequireInitialized();
+  return *_frameBuffer;
+}
+
+bool GameClientConnector::IsEnableFrameBuffered() const {
+  return GetFrameBuffer().isEnableFrameBuffered;
+}
+
+void GameClientConnector::SetIsEnableFrameBuffered(bool enable) {
+  GetFrameBuffer().isEnableFrameBuffered = enable;
+}
+
+int GameClientConnector::FrameCount() const { return GetFrameBuffer().Count(); }
+
+bool GameClientConnector::IsFrameEnqueuedEnough() const {
+  return FrameCount() >= GetFrameBuffer().specifiedFrameCount;
+}
+
+void GameClientConnector::Disconnect() {
+  Log::Info("关闭连接");
+  SetIsEnableFrameBuffered(false);
+  _connectionHelper->Close();
+  ClearFrameQueue();
+}
+
+void GameClientConnector::ClearFrameQueue() {
+  if (IsInitialized()) _frameBuffer->Clear();
+}
+
+void GameClientConnector::Dispose() {
+  if (!IsInitialized()) return;
+  _disposable.Clear();
+  Disconnect();
+}
+
+void GameClientConnector::RequireInitialized() const {
+  if (!IsInitialized()) throw std::logic_error("Connector not initialized");
+}
+
+void GameClientConnector::Send(const std::shared_ptr<IRequestHandler>& handler) {
+  if (!handler->DisableLog()) GameLog::ConnectionInfo("[Client]正在请求... " + handler->ToString());
+  if (!IsInitialized()) throw std::runtime_error(kNotConnected);
+  if (_connectionHelper->IsRequesting(handler->RequestId())) return handler->Abort();
+  _connectionHelper->SendRequest(
+      handler, [handler](SharedResponse response) { handler->Complete(std::move(response)); });
+}
+
+void GameClientConnector::OnFrameUpdate() {
+  _connectionHelper->OnUpdate(Time::DeltaTime());
+  if (isConnectionLoss || !isEnableFrameDataFill) return;
+  if (!_connectionHelper->IsConnected() || !_connectionHelper->IsActive()) return;
+  if (const SyncData::SharedFrame frame = _frameBuffer->Dequeue()) _dataBuffer->Sync(*frame);
+}
+
+void GameClientConnector::OnConnectionLoss() {
+  if (std::exchange(isConnectionLoss, true)) return;
+  Game::Instance()->SoftReboot("connection_lost").Forget();
+}
+
+}  // namespace Ovanta::Network::Client
