@@ -10,6 +10,9 @@
 #include "game/core/effects/particle_manager.h"
 #include "game/core/global_events.h"
 #include "game/flow/procedure/procedure_router.h"
+#include "game/net/cache/client_cache.h"
+#include "game/net/game_client_connector.h"
+#include "game/world/data/game_data_buffer.h"
 #include "toolkit/ui/views/canvas_root.h"
 
 namespace Ovanta {
@@ -17,7 +20,10 @@ namespace {
 
 using BrumelToolkit::UI::CanvasRoot;
 using Events::GlobalEvents;
+using GamePlay::DataDriven::GameDataBuffer;
 using IOC::WithSingleton;
+using Network::Client::ClientCache;
+using Network::Client::GameClientConnector;
 
 constexpr int kFrameRate = 30;
 
@@ -47,6 +53,9 @@ bool Game::IsQuit() { return Service<HubState>().isQuit; }
 GameContext& Game::Context() { return *Made(Instance()->_context); }
 GameProcedureMachine& Game::GameProcedureController() const { return *Made(_procedures); }
 
+Made<GameClientConnector> Game::Connector() { return Make<GameClientConnector>(); }
+Made<GameDataBuffer> Game::DataBuffer() { return Make<GameDataBuffer>(); }
+Made<ClientCache> Game::Cache() { return Make<ClientCache>(); }
 Made<Config::ClientConfigManager> Game::Config() { return Make<Config::ClientConfigManager>(); }
 Made<CanvasRoot> Game::UI() { return Make<CanvasRoot>(); }
 Made<AudioManager> Game::Audio() { return Make<AudioManager>(); }
@@ -95,8 +104,12 @@ void Game::BuildContext() {
   _context = std::make_shared<GameContext>();
   GameContext& context = *_context;
   const Scene& scene = Scene::Instance();
+  AddNew<GameClientConnector>(context);
+  AddNew<GameDataBuffer>(context);
+  AddNew<ClientCache>(context);
   WithSingleton(context, scene.FindComponent<CanvasRoot>());
   WithSingleton(context, Camera::Main());
+  AddNew<GamePlay::PlayerDiyBodyCache>(context);
   AddNew<Procedure::ProcedureRouter<GameProcedure>>(context);
   AddNew<Config::ClientConfigManager>(context);
   AddNew<GlobalEvents>(context);

@@ -21,6 +21,13 @@ class ClientConfigManager;
 namespace Events {
 class GlobalEvents;
 }
+namespace GamePlay::DataDriven {
+class GameDataBuffer;
+}
+namespace Network::Client {
+class ClientCache;
+class GameClientConnector;
+}  // namespace Network::Client
 namespace Util {
 class ParticleManager;
 }
@@ -64,6 +71,9 @@ class Game final : public Component {
     return Made<T>(context != nullptr ? IOC::Make<T>(*context) : nullptr);
   }
 
+  static Made<Network::Client::GameClientConnector> Connector();
+  static Made<GamePlay::DataDriven::GameDataBuffer> DataBuffer();
+  static Made<Network::Client::ClientCache> Cache();
   static Made<Config::ClientConfigManager> Config();
   static Made<BrumelToolkit::UI::CanvasRoot> UI();
   static Made<AudioManager> Audio();

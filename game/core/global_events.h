@@ -21,7 +21,7 @@ class GlobalEvents final : public EventSystem::EventPublisher {
     static constexpr Key CoreAssetLoaded = "CoreAssetLoaded";
     static constexpr Key ConnectionLoss = "ConnectionLoss";
     static constexpr Key GameDataBufferClear = "GameDataBufferClear";
-    /// With the `std::shared_ptr<AvatarDataModel>` that is about to be removed.
+    /// With the `std::shared_ptr<AvatarDataModel<>>` that is about to be removed.
     static constexpr Key DestroyAvatarImmediately = "DestroyAvatarImmediately";
     /// With an `int`: the avatar now in focus.
     static constexpr Key FocusActorChange = "FocusActorChange";

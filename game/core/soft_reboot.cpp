@@ -2,6 +2,7 @@
 #include "game/core/game.h"
 #include "game/core/global_events.h"
 #include "game/flow/dialogs/ui_toast.h"
+#include "game/net/game_client_connector.h"
 #include "toolkit/fsm/procedure_state_machine.h"
 #include "toolkit/ui/views/canvas_root.h"
 
@@ -12,6 +13,7 @@ Task<> Game::SoftReboot(std::string msg) {
     EventSystem::Invoke(*Events(), Events::GlobalEvents::Keys::OnSoftReboot);
     Context().Clean(CleanFlag::All);
     for (const Ref<Canvas>& canvas : UI()->canvases) co_await UI::AsUiGroup(*canvas)->CloseAll();
+    Connector()->Dispose();
     GameProcedureController().Jump(GameProcedure::Login);
     if (msg == "connection_lost") UI::TellPlayer(msg);
   } catch (...) {

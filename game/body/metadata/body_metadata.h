@@ -45,7 +45,8 @@ struct AttachMetadata : Util::IAttachTypeProvider {
   VirtualVertexMetadata virtualVertexMeta;
 };
 
-struct BodyMetadata {
+class BodyMetadata {
+ public:
   static void Describe(TypeBuilder<BodyMetadata>& type);
 
   /// Throws `JsonError`.

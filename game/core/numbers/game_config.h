@@ -8,11 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include <boost/describe/enum.hpp>
+
 namespace Ovanta::Config {
 
 class GameConfig;
 
 enum class FoodType { None = 0, Grass = 1, Meat = 2 };
+BOOST_DESCRIBE_ENUM(FoodType, None, Grass, Meat)
 
 /// A section of the table. No formula clamps its result to the section's `min` and `max`; one that
 /// takes the root of a size below the base takes the root of 0.

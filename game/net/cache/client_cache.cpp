@@ -26,7 +26,9 @@ void ClientCache::RegisterAccountInfo(const AccountInfo& info) {
 
 void ClientCache::UpdateRank(std::vector<RankEntry> rankData) {
   ranks = std::move(rankData);
-  std::ranges::stable_sort(ranks, {}, &RankEntry::rank);
+  // Ties go by id, so that their rows do not swap from one push to the next.
+  std::ranges::sort(ranks, {},
+                    [](const RankEntry& row) { return std::pair(row.rank, row.clientId); });
   if (!playersCache) return;
   for (RankEntry& entry : ranks) {
     const auto player = playersCache->Find(entry.clientId);

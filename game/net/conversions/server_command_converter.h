@@ -13,7 +13,8 @@
 
 namespace Ovanta::Network::Client {
 
-using Serializer = std::function<std::unique_ptr<google::protobuf::Message>(const IRequestHandler&)>;
+using Serializer =
+    std::function<std::unique_ptr<google::protobuf::Message>(const IRequestHandler&)>;
 using Deserializer = std::function<SharedResponse(const ProtoSync::Response&)>;
 
 /// Binds a message class to its command. A request needs `serialize`, a response `deserialize`.

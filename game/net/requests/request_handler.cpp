@@ -26,9 +26,10 @@ const ClientSessionException* RequestHandlerBase<>::Exception() const {
 
 std::string RequestHandlerBase<>::ToString() const {
   const std::string id = RequestId();
-  return fmt::format("[<color=green>{}</color>] Token:<color=cyan>{}</color>, RequestId:{}, IsError:{}",
-                     EnumName(_commandType), GameLog::ToShortGuid(_token),
-                     id == _token ? "[ASGUID]" : id, DebugText(IsError()));
+  return fmt::format(
+      "[<color=green>{}</color>] Token:<color=cyan>{}</color>, RequestId:{}, IsError:{}",
+      EnumName(_commandType), GameLog::ToShortGuid(_token), id == _token ? "[ASGUID]" : id,
+      DebugText(IsError()));
 }
 
 Task<> RequestHandlerBase<>::Wait(CancellationToken ct) {

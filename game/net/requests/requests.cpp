@@ -19,8 +19,9 @@ std::string RequestLogin::ToString() const {
 }
 
 std::string RequestJoinSeason::ToString() const {
-  return fmt::format("{}, ClientId:{}, GameMode:{}, BodyMetadata:{}", RequestHandlerBase::ToString(),
-                     clientId, EnumName(gameMode), TextOf(bodyMetadata));
+  return fmt::format("{}, ClientId:{}, GameMode:{}, BodyMetadata:{}",
+                     RequestHandlerBase::ToString(), clientId, EnumName(gameMode),
+                     TextOf(bodyMetadata));
 }
 
 std::string RequestSeasonInfo::ToString() const {

@@ -41,7 +41,8 @@ std::string ResponseMemberGet::ToString() const {
 std::string ResponseRankGet::ToString() const {
   std::string text = ResponseBase::ToString();
   for (const GamePlay::RankEntry& entry : ranks) {
-    text += fmt::format(", {}-{}-{}-{}", entry.rank, entry.clientId, entry.speciesName, entry.score);
+    text +=
+        fmt::format(", {}-{}-{}-{}", entry.rank, entry.clientId, entry.speciesName, entry.score);
   }
   return text;
 }

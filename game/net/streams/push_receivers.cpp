@@ -29,7 +29,8 @@ std::shared_ptr<FetchLocalPlayerStatus> FetchLocalPlayerStatus::Start() {
 }
 
 void FetchLocalPlayerStatus::Register() const {
-  if (!_cache || !_cache->joinInfo) throw std::logic_error("Must join before Start SyncMemberBase.");
+  if (!_cache || !_cache->joinInfo)
+    throw std::logic_error("Must join before Start SyncMemberBase.");
   if (!LocalPlayer()) throw std::logic_error("Local player data is not initialized.");
   RegisterCopy(*this);
 }
