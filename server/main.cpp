@@ -1,0 +1,100 @@
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <random>
+
+#include <CLI/CLI.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <fmt/core.h>
+
+#include "server/lobby/lobby.h"
+#include "server/net/listener.h"
+
+namespace {
+
+namespace asio = boost::asio;
+namespace fs = std::filesystem;
+using namespace Ovanta::Server;
+
+constexpr int kFailure = 1;
+constexpr int kBadUsage = 2;
+/// ./play takes this to mean that there is a server already.
+constexpr int kPortTaken = 3;
+
+fs::path DefaultDataFolder() {
+  const auto setting = [](const char* name) -> fs::path {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+  };
+  const fs::path data = setting("XDG_DATA_HOME");
+  return (data.empty() ? setting("HOME") / ".local/share" : data) / "ovanta/server";
+}
+
+void Serve(const asio::ip::tcp::endpoint& address, const Lobby::Options& options) {
+  asio::io_context context;
+  asio::signal_set signals(context, SIGINT, SIGTERM);
+  signals.async_wait([&](auto, int) { context.stop(); });
+  // The port comes first: a second server must leave the accounts of the first alone.
+  Listener listener(context, address);
+  Lobby lobby(options);
+  fmt::print("Listening on {}:{}\n", address.address().to_string(), listener.Port());
+  std::fflush(stdout);
+
+  using namespace std::chrono_literals;
+  using Clock = std::chrono::steady_clock;
+  for (auto due = Clock::now(); !context.stopped(); context.run_until(due)) {
+    listener.Step(lobby);
+    lobby.Step();
+    context.poll();
+    // A short delay is made up for. After a long one, such as a suspend, the seasons just go on.
+    due = std::max(due + Clock::duration(1s) / kFramesPerSecond, Clock::now() - 1s);
+  }
+}
+
+int Complain(std::string_view problem, int status) {
+  fmt::print(stderr, "ovanta-server: {}\n", problem);
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string host = "127.0.0.1";
+  std::uint16_t port = 8385;
+  Lobby::Options options{.dataFolder = DefaultDataFolder(), .seed = std::random_device()()};
+
+  CLI::App parser("A small game server for Ovanta.", "ovanta-server");
+  parser.add_option("--host", host, "The IPv4 address to listen on (default: 127.0.0.1)")
+      ->check(CLI::ValidIPV4.description(""))
+      ->type_name("ADDRESS");
+  parser.add_option("--port", port, "The port to listen on; 0 picks a free one (default: 8385)")
+      ->type_name("PORT");
+  parser
+      .add_option("--data-dir", options.dataFolder,
+                  "Where the accounts are kept (default: $XDG_DATA_HOME/ovanta/server)")
+      ->type_name("DIR");
+  parser
+      .add_option_function<std::string>(
+          "--config", [&](const std::string& folder) { options.configFolder = folder; },
+          "Changes to the shipped settings: game.json and season.json, for both modes or below "
+          "survival/ and battle/")
+      ->check(CLI::ExistingDirectory.description(""))
+      ->type_name("DIR");
+  parser.add_option("--seed", options.seed, "Makes the seasons repeatable (default: random)")
+      ->type_name("NUMBER");
+
+  try {
+    parser.parse(argc, argv);
+    Serve({asio::ip::make_address(host), port}, options);
+    return 0;
+  } catch (const CLI::Success& request) {
+    return parser.exit(request);
+  } catch (const CLI::ParseError& error) {
+    return Complain(fmt::format("{} (see --help)", error.what()), kBadUsage);
+  } catch (const boost::system::system_error& error) {
+    return Complain(fmt::format("Cannot listen on {}:{}: {}", host, port, error.code().message()),
+                    error.code() == asio::error::address_in_use ? kPortTaken : kFailure);
+  } catch (const std::exception& error) {
+    return Complain(error.what(), kFailure);
+  }
+}

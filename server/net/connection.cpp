@@ -1,0 +1,86 @@
+#include "server/net/connection.h"
+
+#include <boost/asio/read.hpp>
+#include <boost/asio/write.hpp>
+
+#include "server/rules.h"
+
+namespace Ovanta::Server {
+namespace {
+
+namespace asio = boost::asio;
+
+/// About a quarter of a minute of snapshots.
+constexpr std::size_t kMostQueuedBytes = 4 << 20;
+constexpr int kPingFrames = 5 * kFramesPerSecond;
+constexpr int kTimeoutFrames = 30 * kFramesPerSecond;
+constexpr std::string_view kHeartbeat = "\x01";
+
+}  // namespace
+
+auto Connection::Then(void (Connection::*next)()) {
+  return [self = shared_from_this(), next](boost::system::error_code error, std::size_t) {
+    if (error) self->Close();
+    if (self->IsOpen()) std::invoke(next, *self);
+  };
+}
+
+Connection::Connection(asio::ip::tcp::socket socket, Receiver receiver)
+    : _socket(std::move(socket)), _receiver(std::move(receiver)) {
+  boost::system::error_code ignored;
+  _socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+}
+
+void Connection::Step() {
+  if (++_quietFrames >= kTimeoutFrames) return Close();
+  if (_quietFrames % kPingFrames == 0) Send(MakeFrame(Command::Ping, kHeartbeat));
+}
+
+void Connection::Send(Frame frame) {
+  if (_queuedBytes > kMostQueuedBytes) Close();
+  if (!IsOpen()) return;
+  _queuedBytes += frame->size();
+  _outgoing.push_back(std::move(frame));
+  if (_outgoing.size() == 1) Write();
+}
+
+void Connection::Close() {
+  boost::system::error_code ignored;
+  _socket.close(ignored);
+}
+
+void Connection::ReadLength() {
+  _incoming.resize(kLengthBytes);
+  asio::async_read(_socket, asio::buffer(_incoming), Then(&Connection::ReadRest));
+}
+
+void Connection::ReadRest() {
+  const std::uint32_t length = ReadLittleEndian(_incoming);
+  if (length < kCommandBytes || length > kLongestRequest) return Close();
+  _incoming.resize(length);
+  asio::async_read(_socket, asio::buffer(_incoming), Then(&Connection::Deliver));
+}
+
+void Connection::Deliver() {
+  _quietFrames = 0;
+  const std::string_view frame = _incoming;
+  const auto command = static_cast<Command>(ReadLittleEndian(frame.substr(0, kCommandBytes)));
+  if (command == Command::Ping) {
+    Send(MakeFrame(Command::Pong, kHeartbeat));
+  } else if (command != Command::Pong) {
+    _receiver(*this, command, frame.substr(kCommandBytes));
+  }
+  if (IsOpen()) ReadLength();
+}
+
+void Connection::Write() {
+  asio::async_write(_socket, asio::buffer(*_outgoing.front()), Then(&Connection::Written));
+}
+
+void Connection::Written() {
+  _queuedBytes -= _outgoing.front()->size();
+  _outgoing.pop_front();
+  if (!_outgoing.empty()) Write();
+}
+
+}  // namespace Ovanta::Server

@@ -1,0 +1,46 @@
+/// One client's socket: cuts what arrives into frames, queues what leaves, and keeps the heartbeat.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include <boost/asio/ip/tcp.hpp>
+
+#include "server/net/wire.h"
+
+namespace Ovanta::Server {
+
+class Connection final : public IPeer, public std::enable_shared_from_this<Connection> {
+ public:
+  /// Gets every frame but the heartbeat's. It is not called once the connection is closed.
+  using Receiver = std::function<void(IPeer& from, Command command, std::string_view body)>;
+
+  Connection(boost::asio::ip::tcp::socket socket, Receiver receiver);
+
+  void Start() { ReadLength(); }
+  /// Call once a frame. Pings a client that is quiet, and drops one that stays so.
+  void Step();
+  bool IsOpen() const { return _socket.is_open(); }
+
+  void Send(Frame frame) override;
+  void Close() override;
+
+ private:
+  /// A completion handler that closes the connection on an error, and otherwise goes on to `next`.
+  auto Then(void (Connection::*next)());
+  void ReadLength();
+  void ReadRest();
+  void Deliver();
+  void Write();
+  void Written();
+
+  boost::asio::ip::tcp::socket _socket;
+  Receiver _receiver;
+  std::string _incoming;
+  std::deque<Frame> _outgoing;
+  std::size_t _queuedBytes = 0;
+  int _quietFrames = 0;
+};
+
+}  // namespace Ovanta::Server

@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+
+#include "server/storage.h"
+#include "tests/server/designs.h"
+#include "tests/server/server_test.h"
+
+namespace Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+using Lobby = ServerTest;
+
+Wire::NameChangeReq Rename(const ProtocolClient& client, const std::string& name) {
+  auto request = client.Mine<Wire::NameChangeReq>();
+  request.set_account_name(name);
+  return request;
+}
+
+TEST_F(Lobby, GivesItsClockAndSettingsBeforeLoginAndNothingElse) {
+  Start(R"({"roundTime": 42})");
+  auto& client = Connect();
+  const double now =
+      client.Ask<Wire::ServerSettingResp>(1013, Wire::ServerSettingReq()).time_stamp();
+  EXPECT_NEAR(now, static_cast<double>(std::time(nullptr)), 60);
+
+  const auto settings = client.Ask<Wire::ClientConfigGetResp>(1004, Wire::ClientConfigGetReq());
+  EXPECT_GT(settings.stop_server_time(), now + 50 * 365 * 86400.0);
+  ASSERT_EQ(settings.configs_size(), 2);
+  for (const int mode : {1, 2}) {
+    const auto& config = settings.configs(mode - 1);
+    EXPECT_EQ(config.mode(), mode);
+    EXPECT_EQ(Ovanta::Config::SeasonSetting::FromJson(config.season_setting()).roundTime, 42);
+    EXPECT_EQ(Ovanta::Config::GameConfig::FromJson(config.game_config()).attaches.attaches.size(),
+              9);
+  }
+
+  EXPECT_EQ(client.ErrorOf(1002, client.JoinRequest(Grazer())), 1001);
+  EXPECT_EQ(client.ErrorOf(1005, Wire::SeasonInfoReq()), 1001);
+  EXPECT_EQ(client.ErrorOf(1015, Wire::AccountInfoGetReq()), 1001);
+  EXPECT_EQ(client.ErrorOf(1001, Wire::LoginReq()), 1001);
+  EXPECT_EQ(client.ErrorOf(1001, Wire::JoinReq()), 20);
+}
+
+TEST_F(Lobby, AccountsSurviveARestart) {
+  Start(R"({"roundTime": 3, "waitGamerJoinSecs": 0, "waitGameBeginSecs": 0, "maxTeam": 1})");
+  LogIn("first");
+  auto& client = Connect();
+  const auto fresh = client.Login("second");
+  EXPECT_TRUE(fresh.is_new());
+  EXPECT_EQ(fresh.account_name(), "");
+  EXPECT_EQ(client.Ask<Wire::NameChangeResp>(1014, Rename(client, "小鱼")).account_name(), "小鱼");
+  EXPECT_EQ(client.Join(client.JoinRequest(Grazer())).member().species_name(), "小鱼");
+  Step(100);
+
+  Start();
+  const auto back = Connect().Login("second");
+  EXPECT_FALSE(back.is_new());
+  EXPECT_EQ(back.client_id(), fresh.client_id());
+  EXPECT_EQ(back.account_name(), "小鱼");
+  EXPECT_EQ(back.score(), 100);
+  EXPECT_EQ(fs::status(folder.Path() / "data/accounts.json").permissions(), fs::perms(0600));
+}
+
+TEST_F(Lobby, KeepsADamagedAccountFileAndOwnsUpToAFailedSave) {
+  folder.Write("data/accounts.json", "[{\"key\": ");
+  Start();
+  EXPECT_EQ(Ovanta::Server::ReadIfPresent(folder.Path() / "data/accounts.json.damaged"),
+            "[{\"key\": ");
+
+  auto& client = LogIn("ann");
+  fs::remove_all(folder.Path() / "data");
+  EXPECT_GT(client.ErrorOf(1014, Rename(client, "Ann")), 0);
+  EXPECT_EQ(client.Login("ann").account_name(), "");
+}
+
+TEST_F(Lobby, RefusesRequestsInAnotherNameOrAboutAnotherSeason) {
+  Start();
+  auto& ann = LogIn("ann");
+  auto& eve = LogIn("eve");
+  EXPECT_EQ(eve.ErrorOf(1002, eve.Mine<Wire::JoinReq>()), 1006);
+  EXPECT_EQ(eve.ErrorOf(1006, eve.UploadRequest(Grazer())), 1006);
+  ann.Join(ann.JoinRequest(Grazer()));
+  eve.Join(eve.JoinRequest(Hunter(), 2));
+
+  EXPECT_EQ(eve.ErrorOf(1002, ann.Mine<Wire::JoinReq>()), 1001);
+  EXPECT_EQ(eve.ErrorOf(1003, ann.Mine<Wire::ViewReq>()), 1001);
+  EXPECT_EQ(eve.ErrorOf(1006, ann.UploadRequest(Grazer())), 1001);
+  EXPECT_EQ(eve.ErrorOf(1009, ann.Mine<Wire::RankGetReq>()), 1001);
+  EXPECT_EQ(eve.ErrorOf(1010, ann.Mine<Wire::SummaryGetReq>()), 1001);
+  EXPECT_EQ(eve.ErrorOf(1011, ann.Mine<Wire::SummaryEndReq>()), 1001);
+  EXPECT_EQ(eve.ErrorOf(1014, Rename(ann, "Eve")), 1001);
+  EXPECT_EQ(eve.ErrorOf(1015, ann.Mine<Wire::AccountInfoGetReq>()), 1001);
+  EXPECT_EQ(eve.ErrorOf(1007, ann.Mine<Wire::BodyGetReq>()), 1006);
+  EXPECT_EQ(ann.Ask<Wire::ViewResp>(1003, ann.Mine<Wire::ViewReq>()).season_id(), ann.season);
+
+  auto stranger = ann.Mine<Wire::MemberGetReq>();
+  stranger.set_client_id(eve.id);
+  EXPECT_EQ(ann.ErrorOf(1008, stranger), 1006);
+  auto body = ann.Mine<Wire::BodyGetReq>();
+  for (const int index : {-1, 1}) {
+    body.set_body_index(index);
+    EXPECT_EQ(ann.ErrorOf(1007, body), 1004);
+  }
+  EXPECT_GT(ann.ErrorOf(1002, ann.JoinRequest(Grazer())), 0);
+  ann.season = 99;
+  EXPECT_EQ(ann.ErrorOf(1005, ann.Mine<Wire::SeasonInfoReq>()), 1003);
+}
+
+TEST_F(Lobby, RefusesBodiesThatTheDnaDoesNotBuy) {
+  Start();
+  auto& joiner = LogIn("joiner");
+  auto& member = LogIn("member");
+  member.Join(member.JoinRequest(Design({"zui1"}, 8)));
+
+  const std::pair<const char*, std::string> bodies[] = {
+      {"over budget", Design({"zui1"}, 9)},
+      {"unknown part", Design({"zui1", "wing"})},
+      {"locked part", Design({"zui1", "penzui"})},
+      {"refund by a negative size", Design({"zui2", "zui2", "zui2", "zui2"}, -5)},
+      {"cost that overflows", Design({}, 143165577)},
+      {"not JSON", "{"},
+      {"nested absurdly", std::string(50'000, '[')},
+  };
+  for (const auto& [fault, body] : bodies) {
+    EXPECT_EQ(joiner.ErrorOf(1002, joiner.JoinRequest(body)), 1101) << fault;
+    EXPECT_EQ(member.ErrorOf(1006, member.UploadRequest(body)), 1101) << fault;
+  }
+  for (const auto& [mode, level] : {std::pair(0, 1), {3, 1}, {1, 2}, {2, 0}, {2, 4}}) {
+    EXPECT_EQ(joiner.ErrorOf(1002, joiner.JoinRequest(Grazer(), mode, level)), 1102);
+  }
+  EXPECT_THAT(member.Info().member_ids(), testing::ElementsAre(member.id));
+}
+
+TEST_F(Lobby, ABadFrameClosesThatConnectionOnly) {
+  Start();
+  auto& bystander = LogIn("bystander");
+  for (const std::string& bytes :
+       {"\x01\x00\x00\x00\xe9"s, "\xff\xff\xff\xff"s, "\x01\x90\x01\x00"s,
+        ProtocolClient::Frame(1001, "\xff\xff"), ProtocolClient::Frame(4001, "\xff\xff"),
+        ProtocolClient::Frame(1016, ""), ProtocolClient::Frame(3001, "")}) {
+    auto& client = Connect();
+    client.SendBytes(bytes);
+    PumpUntil([&] { return client.isClosed; });
+    EXPECT_EQ(bystander.ErrorOf(1015, bystander.Mine<Wire::AccountInfoGetReq>()), 0);
+  }
+}
+
+TEST_F(Lobby, ReadsFramesHoweverTheyAreSplit) {
+  Start();
+  auto& client = Connect();
+  const std::string ping = ProtocolClient::Frame(5001, "\x01");
+  for (const char byte : ping) {
+    client.SendBytes({byte});
+    Pump();
+  }
+  client.SendBytes(ping + ping);
+  Flush(client);
+  EXPECT_EQ(client.pongs, 4);
+}
+
+TEST_F(Lobby, PingsTheQuietAndDropsThoseWhoNeverAnswer) {
+  Start();
+  auto& alive = Connect();
+  auto& gone = Connect();
+  gone.isReading = false;
+  Step(31 * 30);
+  Flush(alive);
+  EXPECT_GE(alive.pings, 5);
+  gone.isReading = true;
+  PumpUntil([&] { return gone.isClosed; });
+}
+
+TEST_F(Lobby, DropsAClientThatStopsReading) {
+  Start();
+  auto& client = Connect();
+  Wire::Request request;
+  request.mutable_body()->PackFrom(Wire::ClientConfigGetReq());
+  // The answers come to some 40 MB, far more than the sockets hold. No frame passes, so it is not
+  // the heartbeat that ends this.
+  client.isReading = false;
+  for (int i = 0; i < 8000; ++i) {
+    client.SendBytes(ProtocolClient::Frame(1004, request.SerializeAsString()));
+    Pump();
+  }
+  client.isReading = true;
+  PumpUntil([&] { return client.isClosed; });
+  Flush(Connect());
+}
+
+}  // namespace
+}  // namespace Testing

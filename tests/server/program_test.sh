@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs the real program: its port, its answer to a ping, its complaints, and a clean stop.
+set -euo pipefail
+program=$1
+folder=$(mktemp -d)
+trap 'jobs -p | xargs -r kill; rm -rf "$folder"' EXIT
+
+mkfifo "$folder/output"
+"$program" --port 0 --data-dir "$folder/data" --seed 1 >"$folder/output" &
+server=$!
+read -r -t 30 line <"$folder/output"
+port=${line#Listening on 127.0.0.1:}
+
+exec 3<>"/dev/tcp/127.0.0.1/$port"
+printf '\x03\x00\x00\x00\x89\x13\x01' >&3
+[[ $(timeout 30 od -An -tx1 -N7 <&3) == ' 03 00 00 00 8a 13 01' ]]
+
+# fails STATUS ARGUMENTS: the program must say one line and exit with STATUS.
+fails() {
+  local status=0
+  timeout 30 "$program" --data-dir "$folder/other" "${@:2}" 2>"$folder/errors" || status=$?
+  cat "$folder/errors"
+  [[ $status == "$1" && $(wc -l <"$folder/errors") == 1 ]]
+}
+fails 3 --port "$port"
+fails 2 --port 70000
+fails 2 --config "$folder/missing"
+echo '{"roundTime": 0}' >"$folder/season.json"
+fails 1 --port 0 --config "$folder"
+
+kill -TERM "$server"
+wait "$server"

@@ -1,0 +1,133 @@
+/// A server on a loopback port, and clients that speak the protocol with framing of their own. All
+/// of it runs on the test's thread, and a frame passes only when the test says so.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <gtest/gtest.h>
+
+#include "proto/messages.h"
+#include "server/lobby/lobby.h"
+#include "server/net/listener.h"
+#include "tests/support/temp_folder.h"
+
+namespace Testing {
+
+namespace Wire = ProtoSync;
+
+class ServerTest;
+
+class ProtocolClient {
+ public:
+  ProtocolClient(ServerTest& test, int port);
+
+  void SendBytes(const std::string& bytes);
+  static std::string Frame(int command, const std::string& body);
+
+  /// Sends a request, and waits for the answer to its token under the command it belongs to.
+  Wire::Response Exchange(int command, const google::protobuf::Message& request);
+  int ErrorOf(int command, const google::protobuf::Message& request) {
+    return Exchange(command, request).err_code();
+  }
+  template <class Answer>
+  Answer Ask(int command, const google::protobuf::Message& request) {
+    const Wire::Response response = Exchange(command, request);
+    EXPECT_EQ(response.err_code(), 0) << request.GetTypeName();
+    Answer answer;
+    EXPECT_TRUE(response.body().UnpackTo(&answer)) << request.GetTypeName();
+    return answer;
+  }
+
+  /// A request in this client's name, and about its season if it takes one.
+  template <class Request>
+  Request Mine() const {
+    Request request;
+    if constexpr (requires { request.client_id(); }) request.set_client_id(id);
+    if constexpr (requires { request.season_id(); }) request.set_season_id(season);
+    return request;
+  }
+  Wire::JoinReq JoinRequest(const std::string& structure, int mode = 1, int level = 1) const;
+  Wire::BodyUploadReq UploadRequest(const std::string& structure) const;
+
+  Wire::LoginResp Login(const std::string& key);
+  Wire::JoinResp Join(const Wire::JoinReq& request);
+  void Stream(bool isOn);
+  Wire::SeasonInfoResp Info() {
+    return Ask<Wire::SeasonInfoResp>(1005, Mine<Wire::SeasonInfoReq>());
+  }
+  /// Fetches the summary and acknowledges it.
+  Wire::SummaryData Leave();
+
+  /// Takes in what has arrived, and answers pings and pushes.
+  void Read();
+  void Drop() { _socket.close(); }
+
+  int id = 0;
+  int season = 0;
+  bool isReading = true;
+  bool isClosed = false;
+  int pings = 0;
+  int pongs = 0;
+  std::vector<Wire::SyncFrame> frames;
+  std::vector<Wire::SyncMemberBase> statuses;
+  std::vector<Wire::SyncSeasonEnd> ends;
+
+ private:
+  void Take(int command, const std::string& body);
+
+  ServerTest& _test;
+  boost::asio::io_context _context;
+  boost::asio::ip::tcp::socket _socket{_context};
+  std::string _received;
+  std::optional<std::pair<int, Wire::Response>> _answer;
+  int _requests = 0;
+};
+
+class ServerTest : public testing::Test {
+ public:
+  /// Lets the sockets work, without a frame passing.
+  void Pump();
+
+ protected:
+  /// Starts the server, or starts it afresh on the same data.
+  void Start(const std::string& seasonJson = "{}", const std::string& gameJson = "{}");
+  ProtocolClient& Connect();
+  ProtocolClient& LogIn(const std::string& key);
+
+  void Step(int frames);
+  /// Waits until everything sent to the client so far has arrived.
+  static void Flush(ProtocolClient& client) { client.Exchange(1013, Wire::ServerSettingReq()); }
+  template <class Condition>
+  void PumpUntil(Condition condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("Timed out");
+      Pump();
+    }
+  }
+
+  TempFolder folder;
+
+ private:
+  friend class ProtocolClient;
+
+  struct Server {
+    explicit Server(const Ovanta::Server::Lobby::Options& options);
+
+    boost::asio::io_context context;
+    Ovanta::Server::Listener listener;
+    Ovanta::Server::Lobby lobby;
+  };
+
+  std::optional<Server> _server;
+  std::deque<ProtocolClient> _clients;
+};
+
+}  // namespace Testing
