@@ -1,6 +1,6 @@
 #include "game/game_types.h"
 
-#include "game/body/looks/look_types.h"
+#include "game/body/body_types.h"
 #include "game/core/core_types.h"
 #include "game/flow/flow_types.h"
 #include "toolkit/toolkit_types.h"
@@ -10,7 +10,7 @@ namespace Ovanta {
 void RegisterGameTypes() {
   BrumelToolkit::RegisterToolkitTypes();
   RegisterCoreTypes();
-  Body::RegisterLookTypes();
+  Body::RegisterBodyTypes();
   UI::RegisterFlowTypes();
 }
 

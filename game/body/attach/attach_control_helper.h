@@ -1,0 +1,52 @@
+/// The behaviour of a part, which differs for the editor, for play and for mirror copies.
+#pragma once
+
+#include "game/body/attach/attach_controller.h"
+#include "game/body/placement/attach_contactor.h"
+
+namespace Ovanta::Body {
+
+class IAttachControlHelper {
+ public:
+  virtual ~IAttachControlHelper() = default;
+
+  /// The controller has its scene object by now.
+  virtual void Initialize(AttachController& controller, const AttachBuildContext& context) = 0;
+  virtual void Dispose() = 0;
+  virtual void OnEvent(const IAttachEventArg& arg) = 0;
+  virtual std::optional<Metadata::AttachMetadata> Serialize() = 0;
+};
+
+namespace AttachControlHelperFactory {
+/// Throws `std::invalid_argument` for a kind of part that has no behaviour.
+std::shared_ptr<IAttachControlHelper> Create(const AttachBuildContext& context);
+}  // namespace AttachControlHelperFactory
+
+/// Lists the part on its body, and poses it every frame, once the bones have moved.
+class AttachControlHelperBase : public Trackable, public IAttachControlHelper {
+ public:
+  void Initialize(AttachController& part, const AttachBuildContext& context) override;
+  void Dispose() override;
+  void OnEvent(const IAttachEventArg& arg) final;
+  std::optional<Metadata::AttachMetadata> Serialize() override { return std::nullopt; }
+
+ protected:
+  virtual void OnUpdate();
+  void SetContactor(std::shared_ptr<IAttachContactor> value);
+  void CreateMirror();
+  /// Gives the part the colour that the body has now.
+  void TakeBodyColor() const;
+
+  Ref<AttachController> controller;
+  Ref<AttachEntry> entry;
+  Ref<BodyController> body;
+  std::shared_ptr<IAttachContactor> contactor;
+  std::shared_ptr<AttachController> mirror;
+  /// Ended on disposal.
+  CompositeDisposable subscriptions;
+
+ private:
+  void Tick();
+};
+
+}  // namespace Ovanta::Body

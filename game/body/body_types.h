@@ -1,0 +1,8 @@
+/// Makes the creatures' components and assets known to templates.
+#pragma once
+
+namespace Ovanta::Body {
+
+void RegisterBodyTypes();
+
+}  // namespace Ovanta::Body

@@ -1,0 +1,84 @@
+/// Places an editor part: in the player's hand, snapped to the skin, or resting on it.
+#pragma once
+
+#include <optional>
+
+#include "engine/core/handler.h"
+#include "game/body/attach/attach_events.h"
+#include "game/body/attach/attach_kinds.h"
+#include "game/body/placement/attach_contactor.h"
+#include "game/body/skin/virtual_vertex.h"
+
+namespace Ovanta::Body {
+
+class BodyController;
+
+/// Finds the point of the skin that goes with a point of the world.
+using PointDetector = std::optional<RaycastHit> (*)(Vector3 point, const Transform& body);
+/// Throws `std::out_of_range` for a value that is no direction.
+PointDetector PointDetectorFor(AttachDirection direction);
+
+/// The part always lies on the body's left; its mirror copy shows the right.
+class DynamicBodyContactor final : public Trackable,
+                                   public IAttachContactor,
+                                   public IAttachEventHandler {
+ public:
+  struct Callbacks {
+    /// In every frame of a drag; with null while the part is off the body.
+    Handler<const VirtualVertex*> onAttach;
+    /// It was let go off the body.
+    Handler<> onDetach;
+    /// Once, in its first frame at rest.
+    Handler<> onActive;
+  };
+
+  DynamicBodyContactor(Ref<BodyController> body, Callbacks callbacks);
+
+  /// Each tells whether `point` lies within `fuseAngle` degrees of that place, and if so moves
+  /// `hit` there. When its ray misses, `hit` stands.
+  static bool IsOnHead(Vector3 point, const Transform& body, float fuseAngle, RaycastHit& hit);
+  static bool IsOnTail(Vector3 point, const Transform& body, float fuseAngle, RaycastHit& hit);
+  static bool IsOnMidLine(Vector3 point, const Transform& body, float fuseAngle, RaycastHit& hit);
+
+  TransformInfo UpdateTransform() override;
+  void Contact(const Ref<AttachEntry>& entry) override;
+  void Decontact() override;
+  void OnAttachEvent(const IAttachEventArg& arg) override;
+
+  void StartDragging() { _isMouseDragging = true; }
+  /// Puts the part there at once.
+  void RestOn(VirtualVertex vertex);
+  /// Binds the part anew where it is, with the body's present shape as the base.
+  const VirtualVertex& Serialize();
+  TransformInfo GetHitPointTransformInfo(const RaycastHit& hit) const;
+
+  bool IsAttached() const { return _isAttached; }
+  bool IsMouseDragging() const { return _isMouseDragging; }
+  /// Whether it lies on the body's axis, where it needs no mirror copy.
+  bool IsFuse() const { return _isFuse; }
+  const VirtualVertex& Vertex() const { return _vertex; }
+
+ private:
+  void ApplyZoom() const;
+  TransformInfo Release();
+  TransformInfo FollowPointer();
+  void SnapTo(Vector3 pointer, RaycastHit hit);
+  bool IsResting() const { return _isAttached && !_isMouseDragging && !_vertex.IsDefault(); }
+  TransformInfo RestingPose() const;
+
+  Ref<BodyController> _body;
+  Callbacks _callbacks;
+  Ref<AttachEntry> _entry;
+  Ref<Transform> _transform;
+  PointDetector _pointDetector = nullptr;
+  Vector3 _defaultNormal;
+  ScopedDisposable _drags;
+  ScopedDisposable _bakes;
+
+  bool _isAttached = false;
+  bool _isMouseDragging = false;
+  bool _isFuse = false;
+  VirtualVertex _vertex;
+};
+
+}  // namespace Ovanta::Body

@@ -1,0 +1,174 @@
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "game/flow/dialogs/dna_tip_toast.h"
+#include "tests/game/body/body_fixture.h"
+#include "tests/support/near.h"
+#include "tests/support/player.h"
+#include "toolkit/assets/asset.h"
+#include "toolkit/ui/input_axes/input_axis_provider.h"
+
+namespace Ovanta::Body {
+namespace {
+
+using testing::ElementsAre;
+using Testing::Near;
+
+/// Points are in the body's own space, where it is 6 long.
+class PartPlacementTest : public BodyTest {
+ protected:
+  static Ref<BodyController> MakeEditorBody() {
+    const auto made =
+        AssetManagement::Asset::Instantiate<BodyController>(BodyController::kEditorTemplate);
+    made->Initialize(GameMode::Survival, BodyType::BiologyEditor);
+    made->SetPosition({0.1F, -0.3F, 0});
+    return made;
+  }
+
+  Vector2 OnScreen(Vector2 point) const {
+    return Camera::Main()->WorldToScreenPoint(body->GetTransform().TransformPoint({point, 0}));
+  }
+
+  /// As the catalogue does it.
+  std::shared_ptr<AttachController> Drop(const std::string& kind, Vector2 point) {
+    player.Press(OnScreen({0, 8}));
+    auto part =
+        AttachController::Create(InEditorAttachBuildContext(kind, body, GameMode::Survival));
+    player.MoveTo(OnScreen(point));
+    player.Release();
+    Step();
+    return part;
+  }
+
+  static std::vector<std::string> Toasts() {
+    std::vector<std::string> texts;
+    for (const auto& toast : Scene::Instance().FindComponents<UI::DnaTipToast>()) {
+      texts.push_back(toast->label->text);
+    }
+    return texts;
+  }
+
+  Testing::Player player{*runtime};
+  Ref<BodyController> body = MakeEditorBody();
+};
+
+TEST_F(PartPlacementTest, APartGoesLeftWithACopyOnTheRightUnlessItIsFused) {
+  struct Case {
+    std::string kind;
+    Vector2 pointer;
+    Vector3 place;
+    bool mirrored = false;
+  };
+  for (const auto& [kind, pointer, place, mirrored] :
+       std::vector<Case>{{"qi", {2, 0.9F}, {-1.57F, 0.9F, 0}, true},
+                         {"penzui", {-1, 0.9F}, {-1.57F, 0.9F, 0}, true},
+                         {"zui2", {0.22F, 3.2F}, {0, 3, 0}},
+                         {"ci", {0.34F, 3.2F}, {-0.29F, 2.96F, 0}, true},
+                         {"chujiao", {-0.1F, -3.4F}, {0, -3, 0}},
+                         {"eye", {0.6F, 1.5F}, {-0.6F, 1.5F, -0.67F}, true},
+                         {"eye3", {0.1F, 1.5F}, {0, 1.5F, -0.73F}}}) {
+    Drop(kind, pointer);
+    const std::vector<Vector3> places = Places(*body);
+    ASSERT_EQ(places.size(), mirrored ? 2 : 1) << kind;
+    EXPECT_TRUE(Near(places.front(), place, 0.1F)) << kind;
+    EXPECT_TRUE(Near(places.back(), places.front() * Vector3(-1, 1, 1), 1e-3F)) << kind;
+
+    const auto written = body->CreateBodyMetaData()->attacheMetas;
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_EQ(written[0].isMirrorAttachExist, mirrored);
+    if (kind == "qi") EXPECT_NEAR(written[0].bodyAngle, -90, 5);
+    if (!mirrored) EXPECT_EQ(written[0].bodyAngle, 0);
+    body->SetDefault();
+  }
+}
+
+TEST_F(PartPlacementTest, APartCostsOnceItRestsAndIsRefundedWhenDraggedOff) {
+  int edits = 0;
+  body->onAttachesEdited.Add([&] { ++edits; });
+  EXPECT_FALSE(Drop("qi", {5, 0})->Entry());
+  Drop("zui1", {0, 3});
+  EXPECT_THAT(Toasts(), ElementsAre());
+
+  const auto fin = Drop("qi", {-1.5F, 1});
+  player.Click(OnScreen({-3.2F, 1}));
+  player.Drag(OnScreen({2.5F, 1}), OnScreen({1.2F, -1}));
+  Step();
+  EXPECT_THAT(Toasts(), ElementsAre("-160"));
+  EXPECT_LT(fin->Entry()->GetTransform().LocalPosition().y, -0.9F);
+
+  player.Drag(OnScreen({-1.8F, -1.4F}), OnScreen({-5, -4}));
+  Step(2);
+  EXPECT_THAT(Toasts(), testing::UnorderedElementsAre("-160", "+160"));
+  EXPECT_EQ(Shown(*body).size(), 1);
+  EXPECT_EQ(edits, 4);
+}
+
+TEST_F(PartPlacementTest, SelectingACopySelectsItsOriginalWhichTheZoomScalesWithinLimits) {
+  struct Zoom final : InputAxes::InputDetectorBase {
+    std::string AxisName() const override { return "Zoom"; }
+    void OnInit() override {}
+    void OnUpdate() override { SetValue(0.4F); }
+  };
+  const auto axes = std::make_shared<InputAxes::InputAxisProvider>();
+  axes->RegisterDetector(std::make_shared<Zoom>());
+  IOC::WithSingleton<InputAxes::IInputAxisProvider>(Game::Context(), axes);
+  Drop("ci", {0, 3});
+  const auto fin = Drop("qi", {-1.5F, 1});
+  const Ref<AttachEntry> copy = Shown(*body).back();
+  Selection::Select(copy);
+  EXPECT_TRUE(Selection::IsSelected(fin->Entry()));
+  EXPECT_EQ(copy->colorableMaterial->Brightness(), 1.5F);
+  Step(5);
+  const auto written = body->CreateBodyMetaData()->attacheMetas;
+  EXPECT_EQ(written[0].scale, Vector3(1));
+  EXPECT_EQ(written[1].scale, Vector3(2));
+  EXPECT_EQ(copy->GetTransform().LocalScale(), Vector3(2));
+
+  SetColor(*body, "DDF77E-45AE55");
+  EXPECT_EQ(copy->colorableMaterial->Color().colorId, "DDF77E-45AE55");
+  fin->Dispose();
+  EXPECT_FALSE(Selection::CurrentSelected());
+  EXPECT_EQ(copy->colorableMaterial->Brightness(), 1);
+}
+
+TEST_F(PartPlacementTest, AShapedDesignSurvivesPlayAndReopening) {
+  Drop("zui2", {0, 3});
+  Drop("eye2", {0.7F, 1.6F});
+  Drop("qi", {1.4F, -0.5F});
+  Drop("chujiao", {0.7F, -2});
+  body->SetBlendShapeWeights(std::vector<float>{30, 0, 100, 80});
+  Step();
+  EXPECT_LT(WidestGap(*body), 0.12F);
+  // A bake in the very frame of a change must not leave the parts behind.
+  body->SetBlendShapeWeights(std::vector<float>{30, 0, 100, 80, 100});
+  body->BakeMesh();
+  Step();
+  EXPECT_LT(WidestGap(*body), 0.12F);
+  Screenshot("edited-creature");
+
+  const std::vector<Vector3> places = Places(*body);
+  const auto stored = Metadata::BodyMetadata::FromJson(body->CreateBodyMetaData()->ToJson());
+  body->Recovery();
+  body = MakeEditorBody();
+  body->RebuildBody(*stored, BodyType::BiologyEditor);
+  const auto reopened = body->CreateBodyMetaData();
+  for (std::size_t i = 0; i < stored->attacheMetas.size(); ++i) {
+    EXPECT_EQ(reopened->attacheMetas.at(i).hash, stored->attacheMetas[i].hash);
+    EXPECT_NEAR(reopened->attacheMetas[i].bodyAngle, stored->attacheMetas[i].bodyAngle, 0.01F);
+  }
+  const std::vector<Vector3> played = Places(*BuildForPlay(*reopened));
+  ASSERT_EQ(played.size(), 7);
+  for (std::size_t i = 0; i < places.size(); ++i) EXPECT_TRUE(Near(played[i], places[i], 2e-3F));
+}
+
+TEST_F(PartPlacementTest, ANewPartsIdIsNoneOfTheStoredOnes) {
+  const auto stored = Robot({{"zui1", 0}, {"qi", 90}});
+  stored->attacheMetas[0].hash = 3;
+  stored->attacheMetas[1].hash = 1;
+  body->RebuildBody(*stored, BodyType::BiologyEditor);
+  const int second = Drop("eye", {0, 1})->Id();
+  EXPECT_THAT(second, testing::Not(testing::AnyOf(1, 3)));
+  EXPECT_THAT(Drop("ci", {0, -3})->Id(), testing::Not(testing::AnyOf(1, 3, second)));
+}
+
+}  // namespace
+}  // namespace Ovanta::Body
