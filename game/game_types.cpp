@@ -1,5 +1,6 @@
 #include "game/game_types.h"
 
+#include "game/actions/scene/test_vx_actions.h"
 #include "game/body/body_types.h"
 #include "game/core/core_types.h"
 #include "game/flow/flow_types.h"
@@ -11,6 +12,7 @@ void RegisterGameTypes() {
   BrumelToolkit::RegisterToolkitTypes();
   RegisterCoreTypes();
   Body::RegisterBodyTypes();
+  Engine::RegisterTypes<VxActions::TestVxActions>();
   UI::RegisterFlowTypes();
 }
 

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "toolkit/ioc/container.h"
+#include "toolkit/utils/reflection_util.h"
 
 namespace BrumelToolkit::IOC {
 
@@ -45,8 +46,6 @@ namespace InstanceFactory {
 [[noreturn]] void ThrowArgumentsRequired();
 /// Throws `ConstructorException` for a type without a described constructor that takes nothing.
 Reflected ConstructPlain(const Type& type);
-/// A new object of the same run-time type with the same field values.
-Reflected CopyMembersOf(const Reflected& source);
 
 class InstanceFactorySingleton final : public IInstanceFactory {
  public:
@@ -125,12 +124,13 @@ class InstanceFactoryCopy final : public IInstanceFactory {
   static Instance<T> DefaultCopy(const Instance<T>& source) {
     if constexpr (std::is_void_v<T>) {
       const auto* cloneable = source.template As<ICloneable<>>();
-      return cloneable != nullptr ? cloneable->Clone() : CopyMembersOf(source);
+      return cloneable != nullptr ? cloneable->Clone()
+                                  : Utils::ReflectionUtil::MemberwiseClone(source);
     } else {
       if constexpr (std::is_polymorphic_v<T>) {
         if (auto* cloneable = dynamic_cast<ICloneable<T>*>(source.get())) return cloneable->Clone();
       }
-      return Unbox<T>(CopyMembersOf(Reflected::Of(source)));
+      return Unbox<T>(Utils::ReflectionUtil::MemberwiseClone(Reflected::Of(source)));
     }
   }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/reflect/type_builder.h"
 #include "toolkit/ioc/container_extensions.h"
 
 namespace BrumelToolkit::IOC {
@@ -13,7 +14,9 @@ struct IShape {
 };
 
 struct Square : IShape {
-  static void Describe(TypeBuilder<Square>& type) { type.Implements<IShape>(); }
+  static void Describe(TypeBuilder<Square>& type) {
+    type.Implements<IShape>().Field("side", &Square::side);
+  }
   explicit Square(int side = 1) : side(side) {}
   int side;
 };
@@ -73,6 +76,17 @@ TEST(Container, ConstructorsNeedTheirOwnArguments) {
   WithNew<IShape>(container);
   EXPECT_NE(Make<Square>(container), Make<Square>(container));
   EXPECT_THROW(Make<IShape>(container), Exceptions::ConstructorException);
+}
+
+TEST(Container, CopiesAreRegisteredUnderTheSourcesOwnClass) {
+  Container container;
+  RegisterTypes<Square>();
+  const auto source = std::make_shared<Square>(6);
+  WithInstanceCopy<IShape>(container, source);
+  EXPECT_FALSE(Exists<IShape>(container));
+  EXPECT_NE(Make<Square>(container), source);
+  EXPECT_EQ(Make<Square>(container)->side, 6);
+  EXPECT_THROW(WithInstanceCopy(container, Reflected()), std::invalid_argument);
 }
 
 }  // namespace
