@@ -4,6 +4,7 @@
 #include "game/body/body_types.h"
 #include "game/core/core_types.h"
 #include "game/flow/flow_types.h"
+#include "game/world/world_types.h"
 #include "toolkit/toolkit_types.h"
 
 namespace Ovanta {
@@ -13,6 +14,7 @@ void RegisterGameTypes() {
   RegisterCoreTypes();
   Body::RegisterBodyTypes();
   Engine::RegisterTypes<VxActions::TestVxActions>();
+  GamePlay::RegisterWorldTypes();
   UI::RegisterFlowTypes();
 }
 

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/transform.h"
 #include "game/body/animation/body_animation_controller.h"
 #include "game/world/avatar_view.h"
 
@@ -23,15 +22,6 @@ class IActorView : public GamePlay::IAvatarView {
   virtual void Recovery() = 0;
 };
 
-/// A view whose pose is that of its own object.
-class ActorViewComponent : public Component, public IActorView {
- public:
-  Vector3 Position() const final { return GetTransform().Position(); }
-  void SetPosition(Vector3 position) final { GetTransform().SetPosition(position); }
-  Quaternion Rotation() const final { return GetTransform().Rotation(); }
-  void SetRotation(Quaternion rotation) final { GetTransform().SetRotation(rotation); }
-  Vector3 Scale() const final { return GetTransform().LocalScale(); }
-  void SetScale(Vector3 scale) final { GetTransform().SetLocalScale(scale); }
-};
+using ActorViewComponent = GamePlay::AvatarViewComponent<IActorView>;
 
 }  // namespace Ovanta::Body

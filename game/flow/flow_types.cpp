@@ -6,6 +6,8 @@
 #include "game/flow/dialogs/new_attach_unlock_tip.h"
 #include "game/flow/dialogs/ui_toast.h"
 #include "game/flow/home/tutorial.h"
+#include "game/flow/hud/gaming_panel.h"
+#include "game/flow/hud/rank_list.h"
 #include "game/flow/settings/font_localize.h"
 #include "game/flow/settings/game_setting_window.h"
 #include "game/flow/settings/server_settings_window.h"
@@ -25,6 +27,7 @@ void RegisterFlowTypes() {
                 FloatingText>();
   RegisterTypes<GameSettingWindow, LanguageWindow, ServerSettingsWindow>();
   RegisterTypes<TutoHome, TutoPool>();
+  RegisterTypes<GamingPanel, RankList, RankListItem, FloatingTextLayer, FloatingTextView>();
 }
 
 }  // namespace Ovanta::UI

@@ -1,7 +1,7 @@
 /// What a driver moves about the playground.
 #pragma once
 
-#include "engine/math/rotation.h"
+#include "engine/scene/transform.h"
 #include "game/prelude.h"
 
 namespace Ovanta::GamePlay {
@@ -17,6 +17,18 @@ class IAvatarView {
   virtual void SetRotation(Quaternion rotation) = 0;
   virtual Vector3 Scale() const = 0;
   virtual void SetScale(Vector3 scale) = 0;
+};
+
+/// A view whose pose is that of its own object.
+template <std::derived_from<IAvatarView> Interface>
+class AvatarViewComponent : public Component, public Interface {
+ public:
+  Vector3 Position() const final { return GetTransform().Position(); }
+  void SetPosition(Vector3 position) final { GetTransform().SetPosition(position); }
+  Quaternion Rotation() const final { return GetTransform().Rotation(); }
+  void SetRotation(Quaternion rotation) final { GetTransform().SetRotation(rotation); }
+  Vector3 Scale() const final { return GetTransform().LocalScale(); }
+  void SetScale(Vector3 scale) final { GetTransform().SetLocalScale(scale); }
 };
 
 }  // namespace Ovanta::GamePlay

@@ -1,0 +1,76 @@
+/// The name labels that follow the creatures in view.
+#pragma once
+
+#include <functional>
+
+#include "engine/ui/text.h"
+#include "game/core/util/providers.h"
+#include "toolkit/pool/pool_events.h"
+#include "toolkit/ui/widgets/switchers.h"
+
+namespace Ovanta::UI {
+
+class FloatingTextView final : public Component, public ObjectPool::IPoolCollectEvent {
+ public:
+  static void Describe(TypeBuilder<FloatingTextView>& type);
+
+  const std::string& Content() const { return text->text; }
+  void SetContent(std::string content) { text->text = std::move(content); }
+  Color GetColor() const { return text->color; }
+  void SetColor(Color color) { text->color = color; }
+  bool EnableToken() const { return token->Enabled(); }
+  void SetEnableToken(bool enable) { token->SetEnabled(enable); }
+  /// The key of the badge; empty while it shows none of its options.
+  std::string Generation() const { return genToken->Current() ? genToken->Current()->key : ""; }
+  void SetGeneration(std::string_view key) { genToken->SetImage(key); }
+  void SetPosition(Vector3 position) { GetTransform().SetLocalPosition(position); }
+
+  void OnCollect() override;
+
+  Ref<Text> text;
+  /// Marks the creature that the camera follows.
+  Ref<Image> token;
+  Ref<BrumelToolkit::UI::Components::ImageSwitcher> genToken;
+};
+
+class FloatingTextLayer final : public Component {
+ public:
+  using Provider = Ref<const Util::IWorldPositionProvider>;
+
+  static void Describe(TypeBuilder<FloatingTextLayer>& type);
+
+  /// `area` covers the screen.
+  void Init(Ref<RectTransform> area) { _area = std::move(area); }
+
+  /// Adds a label, which asks the getters in every frame. Any of them may be empty. Generation 0
+  /// has no badge.
+  void Register(Provider provider, std::function<std::string()> nameGetter,
+                std::function<Color()> colorGetter = {},
+                std::function<bool()> tokenEnableGetter = {},
+                std::function<int()> generationGetter = {});
+  /// Removes the provider's first label, if it has one.
+  void UnRegister(const Provider& provider);
+
+ private:
+  struct ActorNameEntry {
+    Provider worldPositionProvider;
+    std::function<std::string()> nameGetter;
+    std::function<Color()> colorGetter;
+    std::function<bool()> tokenEnableGetter;
+    std::function<int()> generationGetter;
+    Ref<FloatingTextView> view;
+  };
+
+  /// Late, after the camera has moved.
+  void OnLateUpdate() override;
+  void UpdateEntry(const ActorNameEntry& entry) const;
+
+  /// Its origin is the screen's lower left corner.
+  Ref<Transform> container;
+  Color defaultTextColor = kWhite;
+
+  Ref<RectTransform> _area;
+  std::vector<ActorNameEntry> _entries;
+};
+
+}  // namespace Ovanta::UI

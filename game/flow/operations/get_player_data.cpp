@@ -1,0 +1,64 @@
+#include "game/flow/operations/get_player_data.h"
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/tasks/waits.h"
+#include "game/flow/ask_server.h"
+#include "toolkit/extensions/core_ext.h"
+
+namespace Ovanta::OperationHelper {
+namespace {
+
+using namespace Network;
+
+constexpr double kPatienceSeconds = 0.5;
+
+}  // namespace
+
+GetPlayerData::Player GetPlayerData::Get() const { return Game::Cache()->Players().Find(clientId); }
+
+Task<GetPlayerData::Player> GetPlayerData::Fetch(CancellationToken ct) const {
+  const GetPlayerData self = *this;
+  const auto ask = [self, ct] {
+    return AskServer<Request::RequestMemberGet>(ct, self.clientId, self.seasonId);
+  };
+  auto request = co_await ask();
+  while (request->IsAborted()) {
+    if (co_await WaitForOtherFetch([self] { return self.IsActive(); }, ct)) co_return self.Get();
+    request = co_await ask();
+  }
+  if (request->IsError()) {
+    Log::Error("获取玩家信息失败");
+    co_return nullptr;
+  }
+
+  const Request::ResponseMemberGet& member = request->Response();
+  const Player player = self.Record();
+  player->clientId = member.clientId;
+  player->playerType = member.playerType;
+  // A robot is named after the body that is generated for it.
+  if (member.playerType != GamePlay::PlayerType::Robot) player->playerName = member.playerName;
+  player->dna = member.dna;
+  player->dnaMax = member.dnaMax;
+  player->bodyIndexMax = member.bodyIndexMax;
+  player->isDead = member.isDead;
+  co_return player;
+}
+
+Task<GetPlayerData::Player> GetPlayerData::GetOrFetch() const {
+  if (Player cached = Get()) co_return cached;
+  co_return co_await Fetch();
+}
+
+GetPlayerData::Player GetPlayerData::Record() const {
+  return CoreExtensions::CoreExt::SetDefault(Game::Cache()->Players(), clientId,
+                                             [] { return std::make_shared<Client::PlayerData>(); });
+}
+
+Task<bool> WaitForOtherFetch(std::function<bool()> isStored, CancellationToken ct) {
+  const double deadline = Time::Seconds() + kPatienceSeconds;
+  co_await Until([&] { return isStored() || Time::HasReached(deadline); }, ct);
+  co_return isStored();
+}
+
+}  // namespace Ovanta::OperationHelper
