@@ -4,6 +4,7 @@
 #include "engine/reflect/type_builder.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "game/body/editor/biology_editor_helper.h"
 #include "game/core/analytics/analytics_tracker.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/config/client_config.h"
@@ -13,6 +14,7 @@
 #include "game/net/cache/client_cache.h"
 #include "game/net/game_client_connector.h"
 #include "game/world/data/game_data_buffer.h"
+#include "game/world/input/input_device_initializer.h"
 #include "toolkit/ui/views/canvas_root.h"
 
 namespace Ovanta {
@@ -112,9 +114,11 @@ void Game::BuildContext() {
   AddNew<GamePlay::PlayerDiyBodyCache>(context);
   AddNew<Procedure::ProcedureRouter<GameProcedure>>(context);
   AddNew<Config::ClientConfigManager>(context);
+  InputAdapt::InputDeviceInitializer::Initialize(context);
   AddNew<GlobalEvents>(context);
   WithSingleton(context, scene.FindComponent<AudioManager>());
   AddNew<Util::ParticleManager>(context);
+  AddNew<EditMode::BiologyEditorHelper>(context);
 }
 
 void Game::BuildProcedures() { _procedures = std::make_shared<GameProcedureMachine>(_context); }

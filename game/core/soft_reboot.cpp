@@ -1,4 +1,5 @@
 #include "engine/core/application.h"
+#include "game/body/editor/biology_editor_helper.h"
 #include "game/core/game.h"
 #include "game/core/global_events.h"
 #include "game/flow/dialogs/ui_toast.h"
@@ -14,6 +15,7 @@ Task<> Game::SoftReboot(std::string msg) {
     Context().Clean(CleanFlag::All);
     for (const Ref<Canvas>& canvas : UI()->canvases) co_await UI::AsUiGroup(*canvas)->CloseAll();
     Connector()->Dispose();
+    Make<EditMode::BiologyEditorHelper>()->Close();
     GameProcedureController().Jump(GameProcedure::Login);
     if (msg == "connection_lost") UI::TellPlayer(msg);
   } catch (...) {

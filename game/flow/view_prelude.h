@@ -16,11 +16,11 @@ using AssetManagement::AssetPathAttribute;
 /// The group of the overlay canvas, where most views open.
 Ref<UiGroup> OverlayGroup();
 
-/// Opens a view on the overlay that lasts no longer than `ct`: cancelling closes it, or keeps it
-/// from appearing, and cancels the task.
+/// Opens a view that lasts no longer than `ct`: cancelling closes it, or keeps it from appearing,
+/// and cancels the task.
 template <class T>
-Task<Ref<T>> OpenUntil(CancellationToken ct, UiGroup::Initializer<T> initializer = {}) {
-  const Ref<UiGroup> group = OverlayGroup();
+Task<Ref<T>> OpenUntil(CancellationToken ct, UiGroup::Initializer<T> initializer = {},
+                       Ref<UiGroup> group = OverlayGroup()) {
   const Ref<T> opened = co_await group->Open<T>([group, ct, initializer](T& view) {
     if (ct.IsCancelled()) {
       group->Destroy(&view);

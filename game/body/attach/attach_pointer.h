@@ -15,6 +15,7 @@ class AttachPointer final : public ColliderPointerHandler {
 
  private:
   Vector2 _pressedAt;
+  bool _isDragging = false;
 };
 
 }  // namespace Ovanta::Body

@@ -6,11 +6,11 @@
 #include "engine/core/random.h"
 #include "engine/reflect/records.h"
 #include "engine/reflect/type_builder.h"
+#include "game/body/metadata/shape_spreading.h"
 
 namespace Ovanta::Body::Metadata {
 namespace {
 
-constexpr float kFullWeight = 100;
 /// By the distance from the shape that is changed.
 constexpr std::array kFactors{1.0F, 0.8F, 0.6F, 0.45F, 0.3F, 0.1F};
 
@@ -30,20 +30,11 @@ void RobotBodyBlendShape::Describe(TypeBuilder<RobotBodyBlendShape>& type) {
 void RobotBodyBlendShape::Reset() { std::ranges::fill(points, 0.0F); }
 
 void RobotBodyBlendShape::SetScale(int blendShapeIndex, float scale) {
-  points.at(blendShapeIndex) = SetBlendShape(blendShapeIndex, scale, 1);
-  for (const int step : {1, -1}) {
-    for (int distance = 1, index = blendShapeIndex + step; index >= 0 && index < kShapeCount;
-         ++distance, index += step) {
-      const float weight = SetBlendShape(index, scale, kFactors.at(distance));
-      points[index] = weight;
-      const bool isSpent = scale < 0 || (scale > 0 && Approximately(weight, kFullWeight));
-      if (distance == 2 && isSpent) break;
-    }
-  }
+  SpreadChange(points, kShapeCount, blendShapeIndex, scale, kFactors);
 }
 
 float RobotBodyBlendShape::SetBlendShape(int index, float scaleDelta, float factor) const {
-  return std::clamp(points.at(index) + scaleDelta * factor, 0.0F, kFullWeight);
+  return ChangedWeight(points.at(index), scaleDelta * factor);
 }
 
 void RobotBodyBlendShape::Rand() {

@@ -1,0 +1,80 @@
+/// The editor's object in the scene: the body that is being designed, and what can be done to it.
+#pragma once
+
+#include <optional>
+
+#include "game/body/body_controller.h"
+#include "game/body/editor/body_scale_handle.h"
+#include "game/body/editor/edit_change.h"
+#include "game/world/properties/property_template.h"
+#include "toolkit/tasks/complete_handler.h"
+
+namespace Ovanta::EditMode {
+
+struct BiologyEditorData {
+  int dnaUsed = 0;
+  int dnaCount = 0;
+  std::optional<GamePlay::PropertyTemplate> propertyData;
+  Body::Metadata::SharedBody bodyMetadata;
+};
+
+/// From `Init` on it is registered in the game's context. It does not check the budget: the panel
+/// offers only what can be paid for.
+class BiologyEditor final : public Component, public Tasks::ICompleteHandler<EditChange> {
+ public:
+  struct InitArg {
+    GamePlay::GameMode mode{};
+    std::shared_ptr<const IDnaPointProvider> dnaPointProvider;
+    /// Null for a new design.
+    Body::Metadata::SharedBody bodyMetadata;
+  };
+
+  static void Describe(TypeBuilder<BiologyEditor>& type);
+
+  void Init(const InitArg& arg);
+
+  GamePlay::GameMode GameMode() const { return _gameMode; }
+  const Ref<Ovanta::Body::BodyController>& Body() const { return _body; }
+  int DnaTotal() const { return _dnaPointProvider->TotalDna(); }
+  const GamePlay::PropertyTemplate& PropertyData() const { return _propertyData.value(); }
+  void UpdateProperty();
+
+  /// The part starts out in the player's hand.
+  void CreateNewAttach(const std::string& attachType);
+  /// Changes the size gear within its limits. The body is not drawn any larger for it.
+  void AddSize(int delta = 1);
+  void SubSize() { AddSize(-1); }
+  void ChangeColor(const Ovanta::Body::ColorScheme& scheme) { SetColor(*_body, scheme); }
+  void ChangePattern(const Ovanta::Body::PatternScheme& scheme) { SetPattern(*_body, scheme); }
+  /// Puts the body, with its handles, over that point of the world.
+  void PlaceBody(Vector2 position);
+
+  /// In the scale mode the body holds still, and handles change its shape.
+  bool IsScaleMode() const { return _isScaleMode; }
+  void EnableScaleMode(bool enable);
+
+  void FinishEditBody(bool isConfirm);
+  bool IsDone() const override { return _isDone; }
+  void SetIsDone(bool isDone) override { _isDone = isDone; }
+  EditChange Result() const override { return _result; }
+
+  Event<const GamePlay::PropertyTemplate&> OnPropertyChanged;
+
+ private:
+  void OnDestroy() override;
+  void OnSelectionChanged();
+  void PlaceHandles();
+
+  Ref<Ovanta::Body::BodyScaleHandleGroup> scaleHandles;
+
+  Ref<Ovanta::Body::BodyController> _body;
+  CompositeDisposable _disposables;
+  std::shared_ptr<const IDnaPointProvider> _dnaPointProvider;
+  std::optional<GamePlay::PropertyTemplate> _propertyData;
+  GamePlay::GameMode _gameMode{};
+  bool _isScaleMode = false;
+  bool _isDone = false;
+  EditChange _result;
+};
+
+}  // namespace Ovanta::EditMode

@@ -1,0 +1,11 @@
+/// The names of the game's input axes.
+#pragma once
+
+#include <string_view>
+
+namespace Ovanta::InputAdapt::InputAxisType {
+
+/// An amount for this frame alone: notches of the wheel, or hundreds of pixels of a pinch.
+inline constexpr std::string_view Zoom = "Zoom";
+
+}  // namespace Ovanta::InputAdapt::InputAxisType

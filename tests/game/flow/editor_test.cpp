@@ -1,0 +1,299 @@
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/system/settings.h"
+#include "engine/ui/image.h"
+#include "engine/ui/widgets/selectable.h"
+#include "game/body/attach/attach_controller.h"
+#include "game/body/editor/biology_editor_helper.h"
+#include "game/core/config/client_config.h"
+#include "game/core/config/look_data_sets.h"
+#include "game/flow/dialogs/dna_tip_toast.h"
+#include "game/flow/editor/edit_biology.h"
+#include "game/flow/editor/editor_panel.h"
+#include "game/net/cache/client_cache.h"
+#include "tests/game/support/game_test.h"
+#include "tests/support/near.h"
+#include "tests/support/player.h"
+
+namespace Ovanta::UI::BiologyEdit {
+namespace {
+
+using EditMode::BiologyEditorHelper;
+using EditMode::EditChange;
+using OperationHelper::EditBiology;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::FloatNear;
+using Testing::Near;
+using testing::Pointwise;
+using Testing::ScreenPointOf;
+using testing::SizeIs;
+
+constexpr std::string_view kNumbers = R"({
+  "size": {"maxSizeGear": 2, "gearPrice": 30},
+  "attaches": {"attaches": [
+    {"name": "zui1"}, {"name": "zui2", "price": 90, "tags": "attack", "rate": 2},
+    {"name": "ci", "price": 70}, {"name": "eye", "price": 30, "tags": "sight", "rate": 2},
+    {"name": "eye2", "price": 60}, {"name": "eye3", "price": 100, "unlockDNA": 720},
+    {"name": "chujiao", "price": 50}, {"name": "qi", "price": 80, "tags": "moveSpeed", "rate": 1},
+    {"name": "penzui", "price": 130, "unlockDNA": 600}]}})";
+
+/// Points on the body are in its own space, where it is 6 long.
+class EditorTest : public Testing::GameWindowTest {
+ protected:
+  EditorTest() {
+    const auto numbers =
+        std::make_shared<Config::GameConfig>(Config::GameConfig::FromJson(kNumbers));
+    Game::Config()->ImportConfigs({{GameMode::Survival, numbers}, {GameMode::Battle, numbers}});
+    using AssetManagement::Asset::Load;
+    IOC::WithSingleton(Game::Context(), Load<Config::ColorDataSet>());
+    IOC::WithSingleton(Game::Context(), Load<Config::PatternDataSet>());
+    Settings::SetInt("EditorPanelHelp", 1);
+  }
+
+  void Open(int dna, GameMode mode = GameMode::Survival) {
+    EditBiology::First(mode, dna, record).Invoke();
+    StepSeconds(1);
+  }
+
+  static Ref<SceneObject> Find(std::string_view path) { return Scene::Instance().Find(path); }
+  static std::string TextOf(std::string_view path) {
+    return Find(path)->GetComponent<Text>()->text;
+  }
+  static Made<BiologyEditor> Editor() { return Game::Make<BiologyEditor>(); }
+  static Made<BiologyEditorHelper> Helper() { return Game::Make<BiologyEditorHelper>(); }
+  static Ref<Body::BodyController> TheBody() { return Editor()->Body(); }
+  static std::string Dna() { return TextOf("Dna/Amount"); }
+
+  static Vector2 OnBody(Vector2 point) {
+    return Camera::Main()->WorldToScreenPoint(TheBody()->GetTransform().TransformPoint({point, 0}));
+  }
+
+  void Drag(Vector2 from, Vector2 to) {
+    player.Drag(from, to, 10);
+    Step(3);
+  }
+  void Attach(const std::string& part, Vector2 point) {
+    Drag(ScreenPointOf(*Find("Parts/" + part)), OnBody(point));
+  }
+  void Wheel(float notches) {
+    player.Send({WheelTurned{{0, notches}}});
+    Step();
+  }
+
+  std::vector<std::string> Tips() {
+    Step(3);
+    std::vector<std::string> texts;
+    for (const auto& toast : Scene::Instance().FindComponents<DnaTipToast>()) {
+      texts.push_back(toast->label->text);
+    }
+    return texts;
+  }
+
+  void ExpectClosed() {
+    StepSeconds(0.5F);
+    EXPECT_FALSE(Helper()->IsOpening());
+    EXPECT_FALSE(Selection::Lock());
+    EXPECT_FALSE(Game::Context().Exists(TypeOf<BiologyEditor>()));
+    EXPECT_FALSE(Scene::Instance().FindComponent<BiologyEditor>());
+    EXPECT_FALSE(Scene::Instance().FindComponent<UiViewBase>());
+  }
+
+  Testing::Player player{*runtime};
+  std::vector<EditChange> results;
+  EditMode::EditCallback record = [this](EditChange change) { results.push_back(change); };
+};
+
+TEST_F(EditorTest, APlayerDesignsACreatureAndItReopensUnchanged) {
+  Open(1000);
+  Screenshot("editor-empty");
+  const std::pair<const char*, Vector2> parts[] = {
+      {"zui2", {0, 3.1F}},        {"zui1", {1.2F, 2.5F}}, {"ci", {-1.7F, 1.4F}},
+      {"eye", {0.7F, 1.7F}},      {"eye2", {0, 0.4F}},    {"eye3", {0, -0.9F}},
+      {"chujiao", {0.8F, -1.8F}}, {"qi", {1.5F, -0.1F}},  {"penzui", {0, -3.1F}}};
+  for (const auto& [part, point] : parts) Attach(part, point);
+  EXPECT_THAT(TheBody()->Attaches(), SizeIs(9));
+  EXPECT_EQ(Dna(), "390/1000");
+  EXPECT_TRUE(Find("Diet/Grass") && Find("Diet/Meat"));
+  Screenshot("editor-parts");
+
+  player.Click("Grow");
+  player.Click("PaintTab");
+  Step(2);
+  EXPECT_FALSE(Find("Parts"));
+  const std::string color = Game::Make<Config::ColorDataSet>()->colors[4].colorId;
+  player.Click("Colors/" + color);
+  player.Click("Patterns/spots");
+  StepSeconds(1.5F);
+  Screenshot("editor-paint");
+  player.Click("Confirm");
+  ExpectClosed();
+
+  ASSERT_THAT(results, SizeIs(1));
+  const auto first = results[0].bodyMetadata;
+  EXPECT_EQ(first->colorId, color);
+  EXPECT_EQ(first->patternId, "spots");
+  EXPECT_EQ(first->sizeGear, 1);
+
+  EditBiology again = EditBiology::First(GameMode::Survival, 1000, record);
+  again.initBody = first;
+  again.Invoke();
+  StepSeconds(1);
+  EXPECT_EQ(Dna(), "360/1000");
+  player.Click("Confirm");
+  ExpectClosed();
+  const auto& second = results.at(1).bodyMetadata->attacheMetas;
+  ASSERT_THAT(second, SizeIs(9));
+  for (std::size_t i = 0; i < second.size(); ++i) {
+    const auto& before = first->attacheMetas[i];
+    EXPECT_EQ(second[i].hash, before.hash);
+    EXPECT_EQ(second[i].isMirrorAttachExist, before.isMirrorAttachExist);
+    EXPECT_NEAR(second[i].bodyAngle, before.bodyAngle, 0.1F);
+    EXPECT_TRUE(Near(second[i].virtualVertexMeta.boneInfoMetas[0].boneSpaceTransform[3],
+                     before.virtualVertexMeta.boneInfoMetas[0].boneSpaceTransform[3], 0.01F));
+  }
+}
+
+TEST_F(EditorTest, APartIsScaledMovedAndRefunded) {
+  Open(300);
+  const Vector2 button = ScreenPointOf(*Find("Parts/qi"));
+  Drag(button, button + Vector2(60, 0));
+  EXPECT_THAT(TheBody()->Attaches(), SizeIs(0));
+  EXPECT_FALSE(Find("UiAttachItemFollowingView"));
+
+  Attach("qi", {-1.6F, 0.5F});
+  EXPECT_EQ(Dna(), "220/300");
+  Wheel(0.5F);
+  const auto fin = TheBody()->Attaches().at(0)->Entry();
+  EXPECT_EQ(fin->GetTransform().LocalScale().x, 1.5F);
+
+  player.Click(OnBody({3, 4}));
+  Drag(OnBody({2.3F, 0.4F}), OnBody({1.1F, -1}));
+  EXPECT_TRUE(Selection::IsSelected(fin)) << "by dragging its mirror copy";
+  EXPECT_NEAR(fin->GetTransform().LocalPosition().y, -1, 0.3F);
+
+  Drag(OnBody({-1.8F, -1.3F}), OnBody({-3, 4}));
+  EXPECT_EQ(Dna(), "300/300");
+  EXPECT_THAT(Tips(), Contains("+80"));
+  player.Click("Back");
+  ExpectClosed();
+  EXPECT_FALSE(results.at(0).isChanged);
+}
+
+TEST_F(EditorTest, TheCatalogueAndTheSizeButtonsKeepToTheBudget) {
+  Open(80, GameMode::Battle);
+  EXPECT_EQ(TextOf("EditorPanelDna/Frame/Amount"), "80");
+  Screenshot("editor-budget");
+  player.Click("Design");
+  StepSeconds(0.5F);
+  EXPECT_EQ(TextOf("zui1/Price"), "Free");
+  EXPECT_EQ(Find("zui2/Icon")->GetComponent<Image>()->color.a, 0.5F);
+  EXPECT_NE(Find("penzui/Icon")->GetComponent<Image>()->material, nullptr);
+
+  for (const char* refused : {"zui1", "penzui", "zui2"}) Attach(refused, {0, 3.1F});
+  EXPECT_THAT(TheBody()->Attaches(), SizeIs(0));
+  EXPECT_TRUE(Find("Dna")->GetComponent<Animator>()->GetCurrentStateInfo(0).IsName("Shake"));
+  StepSeconds(2);
+  player.Click("Parts/penzui");
+  EXPECT_THAT(Tips(), ElementsAre("Unlocks at 600 DNA"));
+  Step(6);
+  Screenshot("editor-refusals");
+
+  for (const char* button : {"Shrink", "Grow", "Grow", "Grow"}) {
+    player.Click(button);
+    Step();
+  }
+  EXPECT_EQ(Dna(), "20/80");
+  EXPECT_EQ(TextOf("Size/Value"), "120");
+  Editor()->AddSize(5);
+  EXPECT_EQ(TheBody()->SizeGear(), 2);
+}
+
+TEST_F(EditorTest, HandlesShapeTheBodyAndButtonsLeaveTheSelectionAlone) {
+  Open(300);
+  Attach("qi", {-1.4F, -0.5F});
+  Attach("eye", {0.7F, 1.7F});
+  const Transform& fin = TheBody()->Attaches().at(0)->Entry()->GetTransform();
+  const float finWas = fin.LocalPosition().x;
+  player.Click(OnBody({0, 0}));
+  ASSERT_TRUE(Editor()->IsScaleMode());
+  player.Click(OnBody({0, -0.5F}));
+  Wheel(0.4F);
+  EXPECT_THAT(TheBody()->BlendShapeWeights(),
+              Pointwise(FloatNear(1e-4F), {1.0F, 2.0F, 3.5F, 10.0F, 3.5F, 2.0F}));
+  Screenshot("editor-handles");
+
+  player.Click("Grow");
+  EXPECT_TRUE(Editor()->IsScaleMode());
+  Wheel(9);
+  Wheel(9);
+  Step();
+  EXPECT_LT(fin.LocalPosition().x, finWas - 0.5F);
+  StepSeconds(1.5F);
+  Screenshot("editor-handles-swollen");
+
+  int bakes = 0;
+  TheBody()->onMeshChanged.Add([&] { ++bakes; });
+  player.Click(OnBody({3, 4}));
+  EXPECT_FALSE(Editor()->IsScaleMode());
+  EXPECT_EQ(bakes, 1);
+  player.Click(OnBody({0, 0.5F}));
+  EXPECT_EQ(Selection::CurrentSelected().As<Component>()->Name(), "Belly");
+  player.Click("PaintTab");
+  EXPECT_FALSE(Editor()->IsScaleMode());
+}
+
+TEST_F(EditorTest, ASecondClickOnAColourGoesBackToTheDefault) {
+  Open(300);
+  player.Click("PaintTab");
+  Step(2);
+  const auto colors = Game::Make<Config::ColorDataSet>();
+  for (const int index : {2, 3, 3}) player.Click("Colors/" + colors->colors[index].colorId);
+  EXPECT_EQ(TheBody()->ColorableMaterial()->Color(), colors->defaultColor);
+  EXPECT_FALSE(Find("Border"));
+}
+
+TEST_F(EditorTest, AReeditFollowsThePlayersDnaAndTheBodyFollowsTheWindow) {
+  Game::Cache()->RegisterAccountInfo({.clientId = 7});
+  const auto local = Game::Cache()->Players()[7] = std::make_shared<Network::Client::PlayerData>();
+  local->dnaMax = 20;
+  EditBiology::Reedit(GameMode::Survival, nullptr, record).Invoke();
+  StepSeconds(0.5F);
+  EXPECT_FALSE(Find("Grow")->GetComponent<Selectable>()->interactable);
+  local->dnaMax = 30;
+  StepSeconds(1.1F);
+  EXPECT_EQ(Dna(), "30/30");
+  EXPECT_TRUE(Find("Grow")->GetComponent<Selectable>()->interactable);
+
+  Screen::Instance().Resize({400, 1000});
+  Step(2);
+  EXPECT_TRUE(Near(OnBody({}), ScreenPointOf(*Find("Plate")), 0.5F));
+}
+
+TEST_F(EditorTest, TheHelpOpensOnlyTheFirstTime) {
+  Settings::DeleteKey("EditorPanelHelp");
+  Open(300);
+  Screenshot("editor-help");
+  player.Click("EditPanelHelperPage/Frame/Done");
+  Helper()->Close();
+  ExpectClosed();
+  Open(300);
+  EXPECT_FALSE(Find("EditPanelHelperPage"));
+  EXPECT_THROW(Open(300), std::logic_error);
+}
+
+TEST_F(EditorTest, ClosingAtAnyMomentOfTheOpeningLeavesNothingBehind) {
+  for (const int frames : {0, 1, 2, 3, 6, 13, 14, 15, 30}) {
+    SCOPED_TRACE(frames);
+    EditBiology::First(GameMode::Battle, 300, record).Invoke();
+    Step(frames);
+    EXPECT_TRUE(Selection::Lock());
+    Helper()->Close();
+    ExpectClosed();
+  }
+  EXPECT_THAT(results, SizeIs(0));
+}
+
+}  // namespace
+}  // namespace Ovanta::UI::BiologyEdit
