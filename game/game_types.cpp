@@ -4,6 +4,7 @@
 #include "game/body/body_types.h"
 #include "game/core/core_types.h"
 #include "game/flow/editor/editor_types.h"
+#include "game/flow/debug/debug_types.h"
 #include "game/flow/flow_types.h"
 #include "game/world/world_types.h"
 #include "toolkit/toolkit_types.h"
@@ -14,6 +15,7 @@ void RegisterGameTypes() {
   BrumelToolkit::RegisterToolkitTypes();
   RegisterCoreTypes();
   Body::RegisterBodyTypes();
+  GameDebug::RegisterDebugTypes();
   Engine::RegisterTypes<VxActions::TestVxActions>();
   GamePlay::RegisterWorldTypes();
   UI::RegisterFlowTypes();

@@ -5,6 +5,7 @@
 #include "game/body/animation/state_behaviours.h"
 #include "game/body/attach/attach_entry.h"
 #include "game/body/attach/attach_pointer.h"
+#include "game/body/biology_picture_camera.h"
 #include "game/body/body_controller.h"
 #include "game/body/body_event_handler.h"
 #include "game/body/fake_body.h"
@@ -16,7 +17,7 @@ namespace Ovanta::Body {
 void RegisterBodyTypes() {
   using namespace AnimatorStateMachineBehaviour;
   RegisterTypes<Sculpture, ColorableMaterial, Config::ColorDataSet, Config::PatternDataSet>();
-  RegisterTypes<BodyController, BodyEventHandler, FakeBody>();
+  RegisterTypes<BodyController, BodyEventHandler, FakeBody, BiologyPictureCamera>();
   RegisterTypes<AttachEntry, AttachPointer, EyeFlash, EyeSightController>();
   RegisterTypes<CycleTrigger, CycleBodyTrigger, SyncBodyAnimatorProperty>();
 }

@@ -44,7 +44,9 @@ void AddNew(GameContext& context) {
 }  // namespace
 
 void Game::Describe(TypeBuilder<Game>& type) {
-  type.Base<Component>().Handler("SoftRebootMenu", &Game::SoftRebootMenu);
+  type.Base<Component>()
+      .Field("startsFlow", &Game::startsFlow)
+      .Handler("SoftRebootMenu", &Game::SoftRebootMenu);
 }
 
 Ref<Game> Game::Instance() { return Service<HubState>().instance; }
@@ -82,7 +84,7 @@ void Game::OnWake() { Service<HubState>().instance = this; }
 
 void Game::OnStart() {
   Initialize();
-  GameProcedureController().Start(GameProcedure::Login);
+  if (startsFlow) GameProcedureController().Start(GameProcedure::Login);
 }
 
 void Game::OnApplicationPause(bool paused) {

@@ -100,6 +100,9 @@ class Game final : public Component {
   void BuildContext();
   void BuildProcedures();
 
+  /// Off in a developer's scene that only needs the services.
+  bool startsFlow = true;
+
   std::shared_ptr<GameContext> _context;
   std::shared_ptr<GameProcedureMachine> _procedures;
 };

@@ -3,12 +3,14 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "game/body/biology_picture_camera.h"
 #include "game/body/fake_body.h"
 #include "game/body/robot/robot_body_generator.h"
 #include "game/body/skin/model_util.h"
 #include "game/body/skin/virtual_vertex.h"
 #include "tests/game/body/body_fixture.h"
 #include "tests/support/near.h"
+#include "toolkit/assets/asset.h"
 
 namespace Ovanta::Body {
 namespace {
@@ -236,6 +238,27 @@ TEST_F(PlayBodyTest, ACycleTriggerFiresAtItsIntervalAndIsWithdrawnWithItsState) 
   animator->Play("Away");
   Step();
   EXPECT_FALSE(animator->GetBool("tick"));
+}
+
+TEST_F(PlayBodyTest, EveryPictureShowsAStraightCreatureWithItsCopiesOnAClearGround) {
+  const auto camera = AssetManagement::Asset::Instantiate<BiologyPictureCamera>();
+  for (int shot = 0; shot < 2; ++shot) {
+    Step(25);
+    const Bitmap picture = camera->CreatePicture(*fish)->Pixels();
+    Testing::SaveScreenshot(picture, "creature-picture");
+    int covered = 0;
+    int lopsided = 0;
+    for (int y = 0; y < 512; ++y) {
+      for (int x = 0; x < 256; ++x) {
+        covered += picture.At(x, y).a > 0 ? 1 : 0;
+        lopsided += std::abs(picture.At(x, y).a - picture.At(511 - x, y).a) > 200 ? 1 : 0;
+      }
+    }
+    EXPECT_GT(covered, 5000);
+    EXPECT_LT(covered, 20000);
+    EXPECT_LT(lopsided, 100);
+    EXPECT_FALSE(camera->GetSceneObject().GetComponentInChildren<AttachEntry>());
+  }
 }
 
 TEST_F(PlayBodyTest, ThePlaceholderIsPooledAndEatsWhereItIs) {
