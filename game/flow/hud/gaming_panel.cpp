@@ -194,15 +194,12 @@ void GamingPanel::SetupInfo(const GamePlay::BiologyInfo& body) {
 
 void GamingPanel::RefreshFocusIndex() {
   if (!_targetData) return;
-  int count = 0;
-  int index = 0;
-  for (const auto& actor : _dataBuffer->Actors()) {
-    if (actor->clientId != _targetData->clientId) continue;
-    ++count;
-    if (actor->id == _targetData->id) index = count;
-  }
-  Model().focusIndex.SetValue(index);
-  Model().actorCount.SetValue(count);
+  // By id, as the next-creature button goes, since the game data keeps no order.
+  const std::set<int> ids = _dataBuffer->ActorIdsOf(_targetData->clientId);
+  const auto shown = ids.find(_targetData->id);
+  const auto index = shown != ids.end() ? std::distance(ids.begin(), shown) + 1 : 0;
+  Model().focusIndex.SetValue(static_cast<int>(index));
+  Model().actorCount.SetValue(static_cast<int>(ids.size()));
 }
 
 }  // namespace Ovanta::UI

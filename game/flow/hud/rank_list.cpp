@@ -31,7 +31,9 @@ void RankListItem::Set(int rank, std::string_view name, int points, Color color)
 }
 
 void RankList::Describe(TypeBuilder<RankList>& type) {
-  type.Base<Component>().Field("itemTemplate", &RankList::itemTemplate);
+  type.Base<Component>()
+      .Field("itemTemplate", &RankList::itemTemplate)
+      .Field("background", &RankList::background);
 }
 
 void RankList::OnStart() {
@@ -43,6 +45,7 @@ void RankList::OnStart() {
 void RankList::OnUpdate() {
   if (!_cache) return;
   const std::vector<GamePlay::RankEntry>& ranks = _cache->ranks;
+  if (background) background->SetEnabled(!ranks.empty());
   while (_items.size() < ranks.size()) {
     _items.emplace_back(Instantiate(itemTemplate, GetTransform()))
         ->GetSceneObject()

@@ -29,6 +29,8 @@ class RankList final : public Component {
   void OnUpdate() override;
 
   Ref<RankListItem> itemTemplate;
+  /// Hidden until there are ranks.
+  Ref<Graphic> background;
   std::vector<Ref<RankListItem>> _items;
   std::shared_ptr<const Network::Client::ClientCache> _cache;
 };

@@ -55,4 +55,12 @@ void GameDataBuffer::RemoveImmediately(int id) {
   if (Model model = GetDataModel(id)) RemoveImmediately(std::move(model));
 }
 
+std::set<int> GameDataBuffer::ActorIdsOf(int clientId) const {
+  std::set<int> ids;
+  for (const auto& actor : Actors()) {
+    if (actor->clientId == clientId) ids.insert(actor->id);
+  }
+  return ids;
+}
+
 }  // namespace Ovanta::GamePlay::DataDriven

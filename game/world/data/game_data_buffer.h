@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <ranges>
+#include <set>
 #include <unordered_map>
 
 #include "engine/text/date_time.h"
@@ -56,6 +57,8 @@ class GameDataBuffer final {
   }
   auto Actors() const { return Models<ActorDataModel>(); }
   auto Foods() const { return Models<FoodDataModel>(); }
+  /// The ids of one player's creatures.
+  std::set<int> ActorIdsOf(int clientId) const;
 
   std::unordered_map<int, Model> avatars;
   int frame = 0;

@@ -63,11 +63,7 @@ void PlayGroundController::Recover(Driver& driver) {
 }
 
 void PlayGroundController::FocusNext() {
-  const int localClientId = Game::Cache()->accountInfo.clientId;
-  std::set<int> own;
-  for (const auto& actor : _buffer->Actors()) {
-    if (actor->clientId == localClientId) own.insert(actor->id);
-  }
+  const std::set<int> own = _buffer->ActorIdsOf(Game::Cache()->accountInfo.clientId);
   if (own.empty()) return;
   auto next = own.find(focusingAvatar);
   if (next != own.end()) ++next;

@@ -1,0 +1,285 @@
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "game/body/body_controller.h"
+#include "game/body/fake_body.h"
+#include "game/core/effects/particle_controller.h"
+#include "game/flow/hud/name_colors.h"
+#include "game/flow/hud/rank_list.h"
+#include "game/flow/operations/get_biology_info.h"
+#include "game/world/drivers/actor_data_driver.h"
+#include "game/world/drivers/food_data_driver.h"
+#include "game/world/water/bubbles.h"
+#include "game/world/water/jelly_fish.h"
+#include "tests/game/world/world_fixture.h"
+#include "tests/support/near.h"
+
+namespace Ovanta::GamePlay {
+namespace {
+
+using namespace DataDriven;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Testing::Near;
+using testing::SizeIs;
+
+template <class T>
+std::vector<Ref<T>> InScene() {
+  return Scene::Instance().FindComponents<T>();
+}
+
+/// The test makes the models and their events itself.
+class PlaygroundTest : public WorldTest {
+ protected:
+  PlaygroundTest() {
+    Await(OperationHelper::GetBiologyInfo(LocalId(), 0, SeasonId()).Fetch());
+    Await(OperationHelper::GetPlayerData(RivalId(), SeasonId()).Fetch());
+    buffer->seasonTimeLeft = std::chrono::minutes(4);
+    OpenViews();
+  }
+
+  std::shared_ptr<ActorDataModel> AddActor(int id, int owner, Vector2 position) {
+    const auto actor = std::make_shared<ActorDataModel>(std::make_shared<ActorEventHandler>());
+    actor->clientId = owner;
+    actor->direction = kUp;
+    actor->health = 5;
+    return Add(actor, id, position);
+  }
+
+  std::shared_ptr<FoodDataModel> AddFood(int id, Config::FoodType type, Vector2 position) {
+    const auto food = std::make_shared<FoodDataModel>(std::make_shared<FoodEventHandler>());
+    food->foodType = type;
+    return Add(food, id, position);
+  }
+
+  template <class T = ActorDataDriver>
+  std::shared_ptr<T> DriverOf(int id) const {
+    return std::dynamic_pointer_cast<T>(ground->FindDriver(id));
+  }
+
+  static std::vector<std::string> Effects() {
+    std::vector<std::string> names;
+    for (const auto& effect : InScene<Util::ParticleController>()) names.push_back(effect->Name());
+    return names;
+  }
+
+  static Vector2 OnScreen(Vector2 world) { return Camera::Main()->WorldToScreenPoint({world, 0}); }
+  Vector3 Aim() const { return ground->cameraAimTarget->GetTransform().Position(); }
+  UI::GamingPanel::ViewModel& Shown() const { return *panel->Template(); }
+
+ private:
+  template <class T>
+  std::shared_ptr<T> Add(std::shared_ptr<T> model, int id, Vector2 position) {
+    model->id = id;
+    model->position = {position, 0};
+    buffer->Add(model);
+    return model;
+  }
+};
+
+TEST_F(PlaygroundTest, FocusGoesThroughOwnCreaturesByIdAndTheCameraFollows) {
+  for (const int id : {12, 5, 9}) AddActor(id, LocalId(), {id, 1});
+  AddActor(7, RivalId(), {});
+  for (const auto& [expected, place] : {std::pair(5, 1), {9, 2}, {12, 3}, {5, 1}}) {
+    StepSeconds(2.5F);
+    EXPECT_EQ(ground->focusingAvatar, expected);
+    EXPECT_EQ(Shown().focusIndex.Value(), place);
+    EXPECT_TRUE(Near(OnScreen({expected, 1}), {270, 480}, 1));
+    player.Click("Next");
+  }
+  EXPECT_FLOAT_EQ(Camera::Main()->orthographicSize, 5.5F);
+  EXPECT_EQ(Shown().actorCount.Value(), 3);
+
+  ground->Dispose();
+  Step(2);
+  EXPECT_THAT(InScene<Body::BodyController>(), IsEmpty());
+  EXPECT_THAT(InScene<UI::FloatingTextView>(), IsEmpty());
+  EXPECT_TRUE(Scene::Instance().Find("Shallows"));
+}
+
+TEST_F(PlaygroundTest, AModelThatCannotBeLinkedIsReportedOnceAndHoldsNoOtherBack) {
+  const auto stranger = AddActor(1, 999, {});
+  AddFood(2, Config::FoodType::None, {});
+  AddFood(3, Config::FoodType::Grass, {});
+  Step(5);
+  EXPECT_THAT(ground->Drivers(), ElementsAre(testing::Key(3)));
+  EXPECT_THAT(log.TakeErrors(),
+              testing::UnorderedElementsAre(HasSubstr("未找到玩家(999)数据"), HasSubstr("type")));
+  stranger->clientId = LocalId();
+  Step();
+  EXPECT_TRUE(DriverOf(1));
+}
+
+TEST_F(PlaygroundTest, ACreatureThatKeepsLeavingTheViewInMidFetchStillGetsItsBody) {
+  const auto rival = AddActor(1, RivalId(), {15, 0});
+  Step();
+  EXPECT_TRUE(DriverOf(1)->view.As<Body::FakeBody>());
+  for (int crossing = 0; crossing < 9; ++crossing) {
+    rival->position.x = crossing % 2 == 0 ? 15.01F : 15;
+    Step();
+  }
+  EXPECT_EQ(DriverOf(1)->Scaler(), 0);
+  EXPECT_THAT(InScene<UI::FloatingTextView>(), IsEmpty());
+
+  rival->position.x = 1;
+  EXPECT_TRUE(StepUntil([&] { return !!DriverOf(1)->view.As<Body::BodyController>(); }));
+  Step();
+  EXPECT_THAT(InScene<Body::FakeBody>(), IsEmpty());
+  const auto labels = InScene<UI::FloatingTextView>();
+  ASSERT_THAT(labels, SizeIs(1));
+  EXPECT_EQ(labels[0]->Content(), cache->Players().Find(RivalId())->playerName);
+  EXPECT_EQ(labels[0]->Generation(), "-1");
+
+  Screen::Instance().Resize({900, 500});
+  Step(2);
+  EXPECT_TRUE(Near(Vector2(labels[0]->GetTransform().Position()), OnScreen({1, 0}), 0.1F));
+}
+
+TEST_F(PlaygroundTest, ABodyThatCannotBeBuiltLeavesThePlaceholder) {
+  cache->Players().Find(RivalId())->biologyInfos[0] = std::make_shared<BiologyInfo>();
+  AddActor(1, RivalId(), {});
+  Step(3);
+  EXPECT_TRUE(DriverOf(1)->view.As<Body::FakeBody>());
+  EXPECT_THAT(log.TakeErrors(), SizeIs(1));
+}
+
+TEST_F(PlaygroundTest, AViewClosesASixthOfItsWayInEachFrame) {
+  const auto actor = AddActor(1, LocalId(), {});
+  Step(2);
+  actor->position = {6, 0, 0};
+  actor->direction = kRight;
+  Step();
+  EXPECT_TRUE(Near(DriverOf(1)->view->Position(), {1, 0, 0}));
+  EXPECT_NEAR(SignedAngle(kUp, DriverOf(1)->view->Rotation() * kUp, kForward), -15, 0.01F);
+}
+
+TEST_F(PlaygroundTest, MeatGrowsAndBreaksUpWhenAMouthClosesOnIt) {
+  const auto actor = AddActor(1, LocalId(), {});
+  AddFood(2, Config::FoodType::Meat, {0, 1});
+  AddFood(3, Config::FoodType::Grass, {1, 1});
+  Step();
+  EXPECT_LT(DriverOf<FoodDataDriver>(2)->view->Scale().x, 0.2F);
+  StepSeconds(0.7F);
+  EXPECT_EQ(DriverOf<FoodDataDriver>(2)->view->Scale().x, 1);
+
+  AvatarEvent::EatEvent eat;
+  for (const auto& [food, mouth] : {std::pair(2, 1), std::pair(3, 77)}) {
+    eat.foodId = food;
+    eat.mouthId = mouth;
+    buffer->Remove(food);
+    actor->eventHandler->OnEventReceived(eat);
+  }
+  Step(2);
+  EXPECT_THAT(Effects(), ElementsAre(HasSubstr("meat_des")));
+  EXPECT_THAT(ground->Drivers(), SizeIs(1));
+  EXPECT_THAT(log.TakeErrors(), testing::Contains("没有在对象1找到指定的嘴部件77"));
+}
+
+TEST_F(PlaygroundTest, AWoundBleedsOnlyWhenItsAttackerIsKnownAndADeathIsShownOnce) {
+  const auto victim = AddActor(1, LocalId(), {});
+  AddActor(2, LocalId(), {2, 0});
+  Step(3);
+  AvatarEvent::AttackedEvent attacked;
+  for (const int attacker : {404, 2}) {
+    attacked.attackerId = attacker;
+    victim->eventHandler->OnEventReceived(attacked);
+  }
+  EXPECT_THAT(Effects(), ElementsAre(HasSubstr("bleed")));
+  StepSeconds(2);
+
+  victim->eventHandler->OnEventReceived(AvatarEvent::DeadEvent());
+  StepSeconds(0.4F);
+  EXPECT_THAT(Effects(), ElementsAre(HasSubstr("dead")));
+  EXPECT_TRUE(DriverOf(1));
+  StepSeconds(0.2F);
+  EXPECT_FALSE(DriverOf(1));
+  EXPECT_EQ(Shown().agentState.EnumValue(), UI::AgentState::Dead);
+  EXPECT_EQ(Shown().hp.Value().first, 0);
+  Screenshot("world-dead");
+}
+
+TEST_F(PlaygroundTest, DraggingFreesTheCameraWithinTheMapAndATapOnAnOwnCreatureTakesItBack) {
+  AddActor(1, LocalId(), {});
+  AddActor(2, LocalId(), {1.5F, 1});
+  AddActor(3, RivalId(), {-1.5F, 1});
+  StepSeconds(1);
+  player.Drag({270, 480}, {170, 480}, 1);
+  EXPECT_TRUE(Near(Aim(), {1.4F, 0, 0})) << "The move that begins a drag counts twice";
+  EXPECT_EQ(Shown().agentState.EnumValue(), UI::AgentState::UnFocus);
+  StepSeconds(1);
+
+  player.Click(OnScreen({-1.5F, 1}));
+  player.Drag(OnScreen({1.5F, 1}), OnScreen({1.5F, 1}) + Vector2(0.6F, 0), 1);
+  EXPECT_TRUE(panel->IsFreeAimMode());
+  player.Click(OnScreen({1.5F, 1}));
+  EXPECT_EQ(ground->focusingAvatar, 2);
+  EXPECT_FALSE(panel->IsFreeAimMode());
+
+  for (int sweep = 0; sweep < 14; ++sweep) player.Drag({500, 750}, {100, 350}, 8);
+  EXPECT_EQ(Aim(), Vector3(30, 30, 0));
+  StepSeconds(1);
+  Screenshot("world-corner");
+  player.Click("Next");
+  Step();
+  EXPECT_EQ(Aim(), Vector3(1.5F, 1, 0));
+}
+
+TEST_F(PlaygroundTest, BreedingEndsForGoodAndTheRanksFollowTheCache) {
+  EXPECT_TRUE(Scene::Instance().Find("Evolve"));
+  cache->Players().LocalPlayerData()->breedTimeLeft = std::chrono::minutes(5);
+  cache->ranks = {{RivalId(), "Ray", 1, 9}, {LocalId(), "Me", 2, 8}, {77, "Eel", 3, 7}};
+  Step();
+  cache->Players().LocalPlayerData()->breedTimeLeft = {};
+  cache->ranks.pop_back();
+  Step(2);
+  EXPECT_FALSE(Scene::Instance().Find("Evolve"));
+  const auto rows = InScene<UI::RankListItem>();
+  ASSERT_THAT(rows, SizeIs(2));
+  EXPECT_EQ(rows[0]->score->color, UI::kLeaderNameColor);
+  EXPECT_EQ(rows[1]->playerName->text, "2 Me");
+  EXPECT_EQ(rows[1]->score->color, UI::kLocalPlayerNameColor);
+
+  int quits = 0;
+  panel->OnQuitSpectate.Add([&] { ++quits; });
+  panel->SetSpectateMode();
+  Step(2);
+  player.Click("Leave");
+  EXPECT_EQ(quits, 1);
+  Screenshot("world-spectating");
+}
+
+TEST_F(PlaygroundTest, TheSceneryShiftsWithTheCameraAndKeepsItsBubbles) {
+  using namespace WaterEnvironment;
+  const std::size_t bubbles = InScene<Bubble>().size();
+  AddActor(1, LocalId(), {10, -4});
+  StepSeconds(6);
+  EXPECT_THAT(ground->GetSceneObject().GetComponentsInChildren<Bubble>(true), SizeIs(bubbles));
+  EXPECT_THAT(InScene<Bubble>(), SizeIs(bubbles));
+
+  const Ref<MapJellyFish> jellies = InScene<MapJellyFish>().at(0);
+  EXPECT_TRUE(Near(jellies->GetTransform().LocalPosition(), {4, -1.6F, 6}, 0.01F));
+  jellies->groupCount = 4;
+  jellies->InitializeJellyFish();
+  EXPECT_THAT(InScene<JellyFish>(), SizeIs(testing::AllOf(testing::Ge(4), testing::Le(12))));
+}
+
+TEST_F(WorldTest, ShowsWhatTheServerStreams) {
+  StartStream();
+  OpenViews();
+  for (const std::string moment : {"early", "later"}) {
+    StepSeconds(6);
+    Screenshot("world-" + moment);
+  }
+  for (const auto& actor : buffer->Actors()) {
+    const auto driver = std::dynamic_pointer_cast<ActorDataDriver>(ground->FindDriver(actor->id));
+    if (!driver || driver->LOD() != LODLevel::Default) continue;
+    EXPECT_TRUE(Near(driver->view->Position(), actor->position, 1.5F));
+  }
+  EXPECT_EQ(buffer->GetDataModel<ActorDataModel>(ground->focusingAvatar)->clientId, LocalId());
+  EXPECT_GT(panel->Template()->hp.Value().first, 0);
+  EXPECT_THAT(InScene<UI::RankListItem>(), SizeIs(cache->seasonInfo->memberIds.size()));
+}
+
+}  // namespace
+}  // namespace Ovanta::GamePlay
