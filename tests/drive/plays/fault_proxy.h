@@ -1,0 +1,29 @@
+/// Stands between the game and the server on the loopback address, and makes things go wrong.
+#pragma once
+
+#include <memory>
+
+namespace Drive {
+
+class FaultProxy {
+ public:
+  explicit FaultProxy(int serverPort);
+  ~FaultProxy();
+
+  int Port() const;
+
+  /// Closes the connections that are open now. New ones work.
+  void Cut();
+  /// The same in place of passing on the next request with that command number.
+  void CutAt(int command);
+  /// Answers the next request with that command number itself, with an error.
+  void Refuse(int command);
+  /// The faults that are still waiting for their request.
+  int PendingFaults() const;
+
+ private:
+  class Relay;
+  std::unique_ptr<Relay> _relay;
+};
+
+}  // namespace Drive

@@ -1,0 +1,93 @@
+#include "tests/drive/plays/play_test.h"
+
+namespace Drive {
+namespace {
+
+constexpr int kLoginRequest = 1001;
+constexpr int kSummaryRequest = 1010;
+
+const std::string kToEditor = kLogIn + kAcceptNickname + kOpenEditor;
+const std::string kToPlay = kToEditor + kConfirmDesign + kReachPlay;
+
+const std::string kOpenReedit = R"(
+  press OnReeditBodyButtonClick
+  wait EditorPanel
+  gone GamingPanel
+)";
+
+/// Only the heartbeat notices a closed socket, after fifteen seconds.
+const std::string kStartOver = "wait UiToast 90\n texts" + kLogIn;
+
+class FaultTest : public PlayTest {
+ protected:
+  /// Cuts the connection between two stretches of script; the second starts after a new login.
+  void CutBetween(const std::string& before, const std::string& after) {
+    Serve(300, kImmortal);
+    onSignal = [this] { proxy->Cut(); };
+    PlayThroughLoss(before + "\n" + Signal() + kStartOver + after);
+  }
+
+  void PlayThroughLoss(const std::string& script) {
+    expectedErrors = "\\[Socket\\]";
+    EXPECT_THAT(Play(script), testing::HasSubstr("No connection to the server"));
+  }
+};
+
+TEST_F(FaultTest, CutInTheLogin) {
+  Serve(300, kImmortal);
+  proxy->CutAt(kLoginRequest);
+  PlayThroughLoss(kLogIn + kStartOver + kAcceptNickname + kOpenEditor + kConfirmDesign +
+                  kReachPlay);
+}
+
+TEST_F(FaultTest, CutInTheEditor) {
+  CutBetween(kToEditor,
+             "wait HomePage\n gone StartPage" + kOpenEditor + kConfirmDesign + kReachPlay);
+}
+
+TEST_F(FaultTest, CutInThePreparation) {
+  CutBetween(kToEditor + kConfirmDesign + "wait UiPreparationAreaPage", kReachPlay);
+}
+
+TEST_F(FaultTest, CutInPlay) { CutBetween(kToPlay, kReachPlay); }
+
+TEST_F(FaultTest, CutInAReedit) {
+  CutBetween(kToPlay + kOpenReedit, kReachPlay + kOpenReedit + kConfirmDesign + kReachPlay);
+}
+
+TEST_F(FaultTest, CutAtTheSummary) {
+  Serve(8, kImmortal);
+  proxy->CutAt(kSummaryRequest);
+  PlayThroughLoss(kToPlay + kStartOver + kLeaveSummary + "gone SummaryPage" + kOpenEditor +
+                  kConfirmDesign + kReachPlay);
+}
+
+TEST_F(FaultTest, EveryRequestIsRefusedOnce) {
+  Serve(40, kImmortal);
+  // All but the two requests that the game never sends.
+  for (const int command :
+       {1001, 1002, 1004, 1005, 1006, 1007, 1008, 1010, 1011, 1012, 1013, 1014, 1015}) {
+    proxy->Refuse(command);
+  }
+  expectedErrors = "1999|开启同步推流失败";
+  const std::string dismissDialog = "wait DialogBox\n press OnBtnCompleteClick\n gone DialogBox";
+  const std::string readToast = "wait UiToast 60\n gone UiToast\n";
+
+  // The server's time, the configuration, the login, the nickname and the account.
+  std::string script =
+      kLogIn + dismissDialog + kLogIn + dismissDialog + kLogIn + kAcceptNickname + readToast;
+  // The join; then the season, a member, a body and the stream, which takes a rejoin.
+  script +=
+      kOpenEditor + kConfirmDesign + readToast + kOpenEditor + kConfirmDesign + kLogIn + kReachPlay;
+  // The upload, and the summary, which is then still there at the next login.
+  script +=
+      kOpenReedit + DragPart("zui1", "0.5 0.42") + kConfirmDesign + kReachPlay + "wait HomePage 90";
+  Play(script);
+
+  // Its acknowledgement.
+  Play(kLogIn + kLeaveSummary + "gone SummaryPage" + kOpenEditor + kConfirmDesign + kReachPlay);
+  EXPECT_EQ(proxy->PendingFaults(), 0);
+}
+
+}  // namespace
+}  // namespace Drive

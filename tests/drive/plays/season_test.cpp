@@ -1,0 +1,84 @@
+#include "engine/system/files.h"
+#include "tests/drive/plays/play_test.h"
+
+namespace Drive {
+namespace {
+
+using testing::HasSubstr;
+
+const std::string kMouth = DragPart("zui1", "0.5 0.42");
+const std::string kEyes = DragPart("eye", "0.45 0.48");
+const std::string kFeelers = DragPart("chujiao", "0.37 0.55");
+
+using SeasonTest = PlayTest;
+
+TEST_F(SeasonTest, ANewPlayerPlaysSurvivalAndEvolves) {
+  Serve(40, kImmortal, /*isFirstStart=*/true);
+  const std::string shown = Play(kLogIn + kAcceptNickname + R"(
+      wait TutoHome
+      press OnBtnCloseClick
+      gone TutoHome)" + kOpenEditor +
+                                 R"(
+      wait EditPanelHelperPage
+      press OnBtnCloseClick
+      gone EditPanelHelperPage
+    )" + kMouth + kEyes + "texts" +
+                                 kConfirmDesign + R"(
+      wait UiPreparationAreaPage
+      wait TutoPool 60
+      press OnBtnCloseClick
+      gone TutoPool)" + kReachPlay +
+                                 R"(
+      press OnReeditBodyButtonClick
+      wait EditorPanel
+      gone GamingPanel
+    )" + kFeelers + kConfirmDesign +
+                                 kReachPlay + kLeaveSummary);
+
+  EXPECT_THAT(shown, HasSubstr("\n210 / 300\n")) << "A mouth and a pair of eyes cost 90";
+  EXPECT_THAT(shown, HasSubstr("\nGeneration 2\n"));
+  EXPECT_THAT(
+      Engine::ReadFile(folder.Path() / "game/analytics.jsonl"),
+      AllOf(HasSubstr("register"), HasSubstr("survival_start"), HasSubstr("survival_result")));
+}
+
+TEST_F(SeasonTest, ABattleStartsWithItsBudget) {
+  Serve(12, kImmortal);
+  Play(kLogIn + kAcceptNickname + R"(
+      press OnBtnBattleModeClick
+      wait EditorPanelDna
+      press OnBtnCompleteClick
+      gone EditorPanelDna
+    )" +
+       DragPart("zui2", "0.5 0.42") + kConfirmDesign + kReachPlay + kLeaveSummary);
+  EXPECT_THAT(Engine::ReadFile(folder.Path() / "game/analytics.jsonl"), HasSubstr("brawl_result"));
+}
+
+TEST_F(SeasonTest, AnExtinctPlayerSpectatesLeavesAndExitsTheNextTime) {
+  Serve(300, kHungry);
+  const std::string dieOut = kOpenEditor + kConfirmDesign + "wait ExtinctWindow 90\n";
+  const std::string shown =
+      Play(kLogIn + kAcceptNickname + dieOut + R"(
+      press OnBtnSpectateClick
+      gone ExtinctWindow
+      sleep 1
+      press OnBtnQuitSpectateClick)" +
+           kLeaveSummary + "gone SummaryPage" + dieOut + "press OnBtnExitClick" + kLeaveSummary);
+  EXPECT_THAT(shown, HasSubstr("Extinct"));
+}
+
+TEST_F(SeasonTest, AKilledGameRejoins) {
+  Serve(300, kImmortal);
+  PlayUntilKilled(kLogIn + kAcceptNickname + kOpenEditor + kMouth + kConfirmDesign + kReachPlay);
+  Play(kLogIn + kReachPlay);
+}
+
+TEST_F(SeasonTest, ASummaryWaitsForTheNextLoginAndIsShownOnce) {
+  Serve(6, kImmortal);
+  Play(kLogIn + kAcceptNickname + kOpenEditor + kConfirmDesign + "wait UiPreparationAreaPage");
+  Play("sleep 10" + kLogIn + kLeaveSummary);
+  Play(kLogIn + "wait HomePage");
+}
+
+}  // namespace
+}  // namespace Drive
