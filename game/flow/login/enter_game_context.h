@@ -1,0 +1,36 @@
+/// What the phases of one login share.
+#pragma once
+
+#include <optional>
+
+#include "game/flow/login/start_page.h"
+
+namespace Ovanta::Network::Client {
+class GameClientConnector;
+}
+
+namespace Ovanta::Procedure {
+
+struct EnterGameContext {
+  explicit EnterGameContext(std::shared_ptr<Network::Client::GameClientConnector> connector)
+      : clientConnector(std::move(connector)) {}
+
+  /// Forgets all but the connector, and starts to close the start page.
+  void Reset();
+  void CloseStartPage();
+
+  std::shared_ptr<Network::Client::GameClientConnector> clientConnector;
+  Network::Client::LoginType loginType{};
+  Ref<UI::StartPage> startPage;
+  /// Called when the configuration has been downloaded.
+  Handler<> progressCompleter;
+  std::optional<ProgressGroup::ProgressSequence> progressSequence;
+  std::string accountId;
+  std::string speciesName;
+  bool CoreDataLoaded = false;
+  bool IsConnected = false;
+  /// Cancelled when this login is left.
+  CancellationToken entry;
+};
+
+}  // namespace Ovanta::Procedure

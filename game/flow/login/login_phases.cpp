@@ -1,0 +1,157 @@
+#include "game/flow/login/login_phases.h"
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/system/data_folder.h"
+#include "game/body/robot/robot_body_generator.h"
+#include "game/core/analytics/analytics_tracker.h"
+#include "game/core/config/audio_data_set.h"
+#include "game/core/config/look_data_sets.h"
+#include "game/core/config/server_config.h"
+#include "game/core/global_events.h"
+#include "game/flow/ask_server.h"
+#include "game/flow/login/stop_time.h"
+#include "game/flow/nickname/change_nickname.h"
+#include "game/flow/procedure/recovery.h"
+
+namespace Ovanta::Procedure {
+namespace {
+
+using namespace Network::Request;
+using Network::Socket::ClientEventType;
+
+constexpr float kConnectSeconds = 12;
+
+void RenewRobotGenerator(GameContext& context) {
+  std::shared_ptr<Body::RobotBodyGenerator> earlier;
+  if (IOC::TryMake(context, earlier)) earlier->Dispose();
+  IOC::WithSingleton(context, std::make_shared<Body::RobotBodyGenerator>());
+}
+
+}  // namespace
+
+void EnterGamePhaseBehaviour::OnBeforeEnter() {
+  _next = EnterGamePhase::None;
+  _done = false;
+}
+
+void EnterGamePhaseBehaviour::OnAfterEnter() {
+  RebootIfFails(Run(_context->entry), _context->entry).Forget();
+}
+
+Task<> OpenStartPagePhase::Run(CancellationToken entry) {
+  Log::Info("正在创建Loading界面...");
+  const Ref<UI::StartPage> page = co_await UI::OpenUntil<UI::StartPage>(entry);
+  Log::Info("已创建Loading界面");
+  const auto context = Context();
+  page->HandleProgress(context->progressSequence.value());
+  context->startPage = page;
+  context->progressCompleter = {page, &UI::StartPage::CompleteProgress};
+  context->loginType = co_await Tasks::WaitComplete(page, entry);
+  ToNext(EnterGamePhase::LoadingCoreAsset);
+}
+
+template <class T>
+Task<> LoadingCoreAssetPhase::Register(int progress, CancellationToken entry) {
+  const std::shared_ptr<T> asset = co_await AssetManagement::Asset::LoadAsync<T>();
+  entry.ThrowIfCancelled();
+  IOC::WithSingleton(Game::Context(), asset);
+  SetProgress(progress);
+}
+
+Task<> LoadingCoreAssetPhase::Run(CancellationToken entry) {
+  if (!Context()->CoreDataLoaded) {
+    Log::Info("正在加载核心配置...");
+    co_await Register<Config::AudioDataSet>(1, entry);
+    co_await Register<Config::ColorDataSet>(2, entry);
+    co_await Register<Config::PatternDataSet>(3, entry);
+    co_await Register<Config::ServerConfig>(4, entry);
+    RenewRobotGenerator(Game::Context());
+    Context()->CoreDataLoaded = true;
+    Log::Info("已加载核心配置");
+    EventSystem::Invoke(*Game::Events(), Events::GlobalEvents::Keys::CoreAssetLoaded);
+  }
+  ToNext(EnterGamePhase::ConnectToServer);
+}
+
+Task<bool> ConnectToServerPhase::FetchServerSettings(CancellationToken entry) {
+  const auto request = co_await AskServer<RequestServerSettings>(entry);
+  if (request->IsError()) co_return false;
+  Game::Cache()->SyncServerTime(request->Response().serverTime);
+  co_return true;
+}
+
+void ConnectToServerPhase::OnAfterEnter() {
+  if (Context()->clientConnector->IsConnected()) return ToNext(EnterGamePhase::DownloadClientConfig);
+  CountedPhase::OnAfterEnter();
+}
+
+Task<> ConnectToServerPhase::Run(CancellationToken entry) {
+  Log::Info("正在连接至服务器...");
+  Context()->clientConnector->Initialize();
+  const bool isConnected = co_await Connect(entry);
+  SetProgress(1);
+  Context()->IsConnected = isConnected;
+  if (!isConnected || !co_await FetchServerSettings(entry)) {
+    co_return co_await EndAfterFailedConnection(entry);
+  }
+  ToNext(EnterGamePhase::DownloadClientConfig);
+  Log::Info("已连接至服务器");
+}
+
+Task<bool> ConnectToServerPhase::Connect(CancellationToken entry) {
+  const auto result = std::make_shared<ClientEventType>(ClientEventType::None);
+  const double deadline = Time::Seconds() + kConnectSeconds;
+  try {
+    Context()->clientConnector->Connect([result](ClientEventType outcome) { *result = outcome; });
+  } catch (...) {
+    Log::Exception(std::current_exception());
+    co_return false;
+  }
+  co_await Until([=] { return *result != ClientEventType::None || Time::HasReached(deadline); },
+                 entry);
+  co_return *result == ClientEventType::ConnectSuccess;
+}
+
+Task<> DownloadClientConfigPhase::Run(CancellationToken entry) {
+  Log::Info("正在获取服务器配置");
+  const auto request = co_await AskServer<RequestClientConfigGet>(entry);
+  if (request->IsError()) co_return co_await EndAfterFailedConnection(entry);
+
+  const ResponseClientConfigGet& response = request->Response();
+  StoreStopTime(response.serverStopTime);
+  if (Game::Cache()->serverTime.Now() >= response.serverStopTime) {
+    co_return co_await EndAfterServerStop(entry);
+  }
+  Game::Config()->ImportConfigs(response.configs);
+  SetProgress(1);
+  Context()->progressCompleter();
+  co_await Yield(entry);
+  ToNext(EnterGamePhase::Login);
+  Log::Info("获取服务器配置成功");
+}
+
+Task<> LoginPhase::Run(CancellationToken entry) {
+  _cts = {};
+  const ScopedDisposable endsWithEntry = entry.Register([attempt = _cts] { attempt.Cancel(); });
+  Log::Info("正在登陆...");
+  const auto request = std::make_shared<RequestLogin>(DeviceId());
+  request->handleException = {this, [this](const auto&) { HandleException(); }};
+  co_await Context()->clientConnector->SendRequest(request)->Wait(_cts.Token());
+
+  const Network::Client::AccountInfo& account = request->Response().accountInfo;
+  Game::Cache()->RegisterAccountInfo(account);
+  if (account.isNew) AnalyticsTracker::Register(account.accountName);
+  AnalyticsTracker::Login(account.accountName);
+  if (account.accountName.empty()) co_await OperationHelper::ChangeNickname::First();
+  entry.ThrowIfCancelled();
+  ToNext(EnterGamePhase::GameStartDone);
+  Log::Info("登陆完成");
+}
+
+void LoginPhase::HandleException() {
+  _cts.Cancel();
+  ToNext(EnterGamePhase::Login);
+}
+
+}  // namespace Ovanta::Procedure

@@ -1,0 +1,86 @@
+#include "game/flow/login/login_procedure.h"
+
+#include "game/core/game.h"
+#include "game/flow/procedure/recovery.h"
+#include "game/flow/season/join_season.h"
+#include "game/flow/summary/summary.h"
+#include "game/net/cache/client_cache.h"
+
+namespace Ovanta::Procedure {
+
+using Network::Client::PlayerSeasonStatus;
+using ProgressGroup::ProgressSequence;
+
+std::any LoginProcedure::SubProcedure() const {
+  return _loginProcedureController ? _loginProcedureController->CurrentState()
+                                   : EnterGamePhase::None;
+}
+
+void LoginProcedure::OnAfterEnter() {
+  InitContext();
+  if (!_loginProcedureController) InitProcedureController();
+  _loginProcedureController->Start(EnterGamePhase::OpenStartPage);
+}
+
+void LoginProcedure::OnBeforeExit() {
+  GameProcedureBase::OnBeforeExit();
+  _loginProcedureController->Stop();
+  _enterGameContext->Reset();
+}
+
+void LoginProcedure::InitContext() {
+  if (_enterGameContext) {
+    _enterGameContext->Reset();
+  } else {
+    _enterGameContext = std::make_shared<EnterGameContext>(Game::Connector().Shared());
+  }
+  _enterGameContext->entry = EntryToken();
+  _enterGameContext->progressSequence.emplace(
+      [self = Ref(this)] { return self->SelectProgressProvider(); });
+}
+
+void LoginProcedure::InitProcedureController() {
+  _loginProcedureController = std::make_shared<PhaseMachine>(_enterGameContext);
+  _phases = {std::make_shared<OpenStartPagePhase>(), std::make_shared<LoadingCoreAssetPhase>(),
+             std::make_shared<ConnectToServerPhase>(),
+             std::make_shared<DownloadClientConfigPhase>(), std::make_shared<LoginPhase>()};
+  for (const auto& phase : _phases) _loginProcedureController->AddProcedureNode(phase);
+  AddEndPoint(*_loginProcedureController, EnterGamePhase::GameStartDone,
+              {this, &LoginProcedure::OnStartDone});
+}
+
+ProgressSequence::Providers LoginProcedure::SelectProgressProvider() const {
+  ProgressSequence::Providers providers;
+  for (const auto& phase : _phases) {
+    if (auto counted = std::dynamic_pointer_cast<CountedPhase>(phase)) providers.push_back(counted);
+  }
+  return providers;
+}
+
+void LoginProcedure::OnStartDone() {
+  Log::Info("登陆完成");
+  switch (Game::Cache()->accountInfo.playerSeasonStatus) {
+    case PlayerSeasonStatus::Joined:
+      OperationHelper::JoinSeason::RejoinGround().Invoke(EntryToken());
+      break;
+    case PlayerSeasonStatus::Summary:
+      _enterGameContext->CloseStartPage();
+      RebootIfFails(SummaryLastSeason({this, [this] { ToNext(GameProcedure::Home); }}),
+                    EntryToken())
+          .Forget();
+      break;
+    default:
+      ToNext(GameProcedure::Home);
+  }
+}
+
+Task<> LoginProcedure::SummaryLastSeason(Handler<> callback) {
+  const CancellationToken entry = EntryToken();
+  const Network::Client::AccountInfo account = Game::Cache()->accountInfo;
+  co_await OperationHelper::Summary::OpenSummaryPageAndWaitComplete(account.clientId,
+                                                                    account.joinedSeasonId, entry);
+  entry.ThrowIfCancelled();
+  callback();
+}
+
+}  // namespace Ovanta::Procedure

@@ -1,0 +1,35 @@
+#include "game/flow/nickname/change_nickname.h"
+
+#include "game/core/text/builtin_nickname.h"
+#include "game/flow/ask_server.h"
+#include "game/flow/dialogs/ui_toast.h"
+#include "game/flow/nickname/nickname_window.h"
+
+namespace Ovanta::OperationHelper::ChangeNickname {
+
+using UI::NicknameWindow;
+
+Task<> First(Handler<std::string> callback) {
+  return ChangeName(NicknameWindow::SignIn, Util::BuiltinNickname::Random(), std::move(callback));
+}
+
+Task<> ChangeAccountName(Handler<std::string> callback) {
+  return ChangeName(NicknameWindow::Edit, Game::Cache()->accountInfo.accountName,
+                    std::move(callback));
+}
+
+Task<> ChangeName(std::string windowPath, std::string oldName, Handler<std::string> callback) {
+  const Ref<NicknameWindow> window =
+      co_await UI::OverlayGroup()->Open<NicknameWindow, std::string>(windowPath, oldName);
+  const std::string newName = co_await UI::WaitCompleteThenClose(window);
+
+  Network::Client::AccountInfo account = Game::Cache()->accountInfo;
+  const auto request =
+      co_await AskServer<Network::Request::RequestNameChange>({}, account.clientId, newName);
+  if (request->IsError()) co_return UI::TellPlayer("nickname_refused");
+  account.accountName = newName;
+  Game::Cache()->RegisterAccountInfo(account);
+  callback(newName);
+}
+
+}  // namespace Ovanta::OperationHelper::ChangeNickname

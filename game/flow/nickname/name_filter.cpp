@@ -1,0 +1,44 @@
+#include "game/flow/nickname/name_filter.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/service.h"
+#include "engine/text/unicode.h"
+#include "game/flow/censor/censor_text_filter.h"
+
+namespace Ovanta::NameFilter {
+namespace {
+
+struct Patterns {
+  std::array<Pattern, 2> filtPatterns{
+      Pattern(R"(\p{Cs})"),
+      Pattern(R"(^[\u0021,\u0022,\u0028,\u0029,\u002C,\u002E,\u002F,\u003C,\u003E,\u003F,)"
+              R"(\u005C,\u007B,\u007D,\u3002,\uFF0C,\uFF01,\uFF09,\uFF08]$)"),
+  };
+  Pattern wide{R"(^[\u4E00-\u9FA5]|[\uFF00-\uFFFF]$)"};
+};
+
+}  // namespace
+
+bool NeedFilt(char16_t checkChar) {
+  return std::ranges::any_of(Service<Patterns>().filtPatterns, [&](const Pattern& pattern) {
+    return pattern.IsMatch({&checkChar, 1});
+  });
+}
+
+int LengthOfName(std::string_view text) {
+  int length = 0;
+  for (const char16_t unit : ToUtf16(text)) {
+    length += Service<Patterns>().wide.IsMatch({&unit, 1}) ? 2 : 1;
+  }
+  return length;
+}
+
+std::string WordsFilt(const std::string& word) {
+  std::string masked;
+  std::string error;
+  return CensorTextFilter::Filter(word, masked, error) ? masked : word;
+}
+
+}  // namespace Ovanta::NameFilter

@@ -1,0 +1,35 @@
+#include "game/flow/nickname/nickname_window.h"
+
+#include "engine/reflect/type_builder.h"
+#include "engine/text/unicode.h"
+#include "game/core/text/builtin_nickname.h"
+#include "game/flow/nickname/name_filter.h"
+
+namespace Ovanta::UI {
+
+void NicknameWindow::Describe(TypeBuilder<NicknameWindow>& type) {
+  type.Base<UiViewBase>()
+      .Field("speciesNameInput", &NicknameWindow::speciesNameInput)
+      .Handler("OnRandomNameButtonClick", &NicknameWindow::OnRandomNameButtonClick)
+      .Handler("OnBtnSureClick", &NicknameWindow::OnBtnSureClick);
+}
+
+char16_t NicknameWindow::OnValidateInput(const std::string& text, int, char16_t addedChar) {
+  return NameFilter::NeedFilt(addedChar) || NameFilter::IsMaxLength(text) ? u'\0' : addedChar;
+}
+
+void NicknameWindow::Initialize(std::string name) {
+  SetSpeciesName(std::move(name));
+  speciesNameInput->onValidateInput = OnValidateInput;
+}
+
+void NicknameWindow::OnRandomNameButtonClick() {
+  SetSpeciesName(Ovanta::Util::BuiltinNickname::Random());
+}
+
+void NicknameWindow::OnBtnSureClick() {
+  SetSpeciesName(NameFilter::WordsFilt(Trim(SpeciesName())));
+  OnBtnCompleteClick();
+}
+
+}  // namespace Ovanta::UI

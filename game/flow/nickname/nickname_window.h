@@ -1,0 +1,36 @@
+/// The window in which the player types or draws a nickname.
+#pragma once
+
+#include "engine/ui/widgets/input_field.h"
+#include "game/flow/widgets/game_ui_helper.h"
+
+namespace Ovanta::UI {
+
+class NicknameWindow final : public AudibleWindow,
+                             public IUiViewInitialization<std::string>,
+                             public Completable<std::string> {
+ public:
+  static constexpr const char* SignIn = "UI/Prefabs/SignInNicknameWindow";
+  static constexpr const char* Edit = "UI/Prefabs/EditNicknameWindow";
+
+  static void Describe(TypeBuilder<NicknameWindow>& type);
+
+  /// Returns `addedChar`, or 0 to refuse it.
+  static char16_t OnValidateInput(const std::string& text, int charIndex, char16_t addedChar);
+
+  /// The first name is shown as it is; what is typed from then on is validated.
+  void Initialize(std::string name) override;
+
+  std::string SpeciesName() const { return speciesNameInput->GetText(); }
+  void SetSpeciesName(std::string name) { speciesNameInput->SetText(std::move(name)); }
+  std::string Result() const override { return SpeciesName(); }
+
+  void OnRandomNameButtonClick();
+  /// Stays open when the censor service cannot be reached.
+  void OnBtnSureClick();
+
+ private:
+  Ref<InputField> speciesNameInput;
+};
+
+}  // namespace Ovanta::UI
