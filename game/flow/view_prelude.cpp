@@ -7,4 +7,6 @@ namespace Ovanta::UI {
 
 Ref<UiGroup> OverlayGroup() { return (*Game::UI())[RenderMode::ScreenSpaceOverlay]; }
 
+Ref<UiGroup> CameraGroup() { return (*Game::UI())[RenderMode::ScreenSpaceCamera]; }
+
 }  // namespace Ovanta::UI

@@ -15,6 +15,8 @@ using AssetManagement::AssetPathAttribute;
 
 /// The group of the overlay canvas, where most views open.
 Ref<UiGroup> OverlayGroup();
+/// That of the camera canvas, for pages with bodies in front of them.
+Ref<UiGroup> CameraGroup();
 
 /// Opens a view that lasts no longer than `ct`: cancelling closes it, or keeps it from appearing,
 /// and cancels the task.

@@ -53,13 +53,13 @@ void HomeProcedure::OpenEditor(GameMode mode) {
   } else if (mode != GameMode::Survival) {
     throw std::out_of_range("mode: " + EnumName(mode));
   }
-  const auto onComplete = [this, mode, level, entry = EntryToken()](const Body::EditChange& change) {
+  const auto onComplete = [this, mode, level, entry = EntryToken()](const EditMode::EditChange& change) {
     if (!entry.IsCancelled()) OnEditComplete(mode, change, level);
   };
-  OperationHelper::EditBiology::First(mode, budgets.at(level - 1), {this, onComplete}).Invoke();
+  OperationHelper::EditBiology::First(mode, budgets.at(level - 1), onComplete).Invoke();
 }
 
-void HomeProcedure::OnEditComplete(GameMode mode, const Body::EditChange& change,
+void HomeProcedure::OnEditComplete(GameMode mode, const EditMode::EditChange& change,
                                    int initDnaLevel) {
   if (!change.isChanged) return ShowHomePage();
   OperationHelper::JoinSeason::JoinNewGround(mode, change.bodyMetadata, initDnaLevel)

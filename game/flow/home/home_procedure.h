@@ -5,7 +5,7 @@
 #include "game/flow/procedure/game_procedure_base.h"
 #include "game/world/records/game_mode.h"
 
-namespace Ovanta::Body {
+namespace Ovanta::EditMode {
 struct EditChange;
 }
 
@@ -24,7 +24,7 @@ class HomeProcedure final : public GameProcedureBase {
   Task<> OpenHomePage();
   void OnGameModeSelected(GameMode mode);
   void OpenEditor(GameMode mode);
-  void OnEditComplete(GameMode mode, const Body::EditChange& change, int initDnaLevel);
+  void OnEditComplete(GameMode mode, const EditMode::EditChange& change, int initDnaLevel);
 
   /// Closes the page that was opened last.
   Disposable _disposable;

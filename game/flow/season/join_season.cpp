@@ -51,7 +51,7 @@ Task<> Rejoin(GameplayParam param, CancellationToken ct) {
 }  // namespace
 
 JoinSeason JoinSeason::JoinNewGround(GameMode mode,
-                                     std::shared_ptr<Body::Metadata::BodyMetadata> startupBodyData,
+                                     Body::Metadata::SharedBody startupBodyData,
                                      int initDnaLevel) {
   return {{mode, JoinType::FirstJoin, std::move(startupBodyData), initDnaLevel}};
 }

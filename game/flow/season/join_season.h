@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/tasks/task.h"
+#include "game/body/metadata/body_metadata.h"
 #include "game/flow/procedure/gameplay_param.h"
 #include "game/prelude.h"
 
@@ -10,7 +11,7 @@ namespace Ovanta::OperationHelper {
 /// When the server refuses, the player is told and the game goes to `Home`.
 struct JoinSeason {
   static JoinSeason JoinNewGround(GameMode mode,
-                                  std::shared_ptr<Body::Metadata::BodyMetadata> startupBodyData,
+                                  Body::Metadata::SharedBody startupBodyData,
                                   int initDnaLevel);
   /// Back into the season that the account is in, whose mode the server tells.
   static JoinSeason RejoinGround();

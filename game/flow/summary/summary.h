@@ -1,0 +1,13 @@
+/// The end of a season for the player: its summary, fetched, acknowledged and shown.
+#pragma once
+
+#include "engine/tasks/task.h"
+#include "game/prelude.h"
+
+namespace Ovanta::OperationHelper::Summary {
+
+/// Ends when the player has left the page. When the summary cannot be had the player is told, and
+/// it ends without a page.
+Task<> OpenSummaryPageAndWaitComplete(int clientId, int seasonId, CancellationToken ct = {});
+
+}  // namespace Ovanta::OperationHelper::Summary
