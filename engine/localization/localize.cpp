@@ -48,7 +48,7 @@ std::optional<std::string> LocalizationParams::GetParameterValue(std::string_vie
   const auto found = _parameters.find(name);
   if (found == _parameters.end()) return std::nullopt;
   const auto& [value, isTerm] = found->second;
-  return isTerm ? Localization::Translate(value) : value;
+  return isTerm ? Localization::FindTranslation(value).value_or(value) : value;
 }
 
 }  // namespace Engine

@@ -30,7 +30,7 @@ class Localize final : public Component {
 /// Parameters for the `Localize` on its object, set by code.
 class LocalizationParams final : public Component, public ILocalizationParams {
  public:
-  /// With `isTerm`, the value is translated in its turn.
+  /// With `isTerm`, the value is translated in its turn, if it has a translation.
   void SetParameterValue(const std::string& name, std::string value, bool isTerm = false);
   std::optional<std::string> GetParameterValue(std::string_view name) const override;
 

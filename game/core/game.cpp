@@ -10,6 +10,10 @@
 #include "game/core/config/client_config.h"
 #include "game/core/effects/particle_manager.h"
 #include "game/core/global_events.h"
+#include "game/flow/home/home_procedure.h"
+#include "game/flow/login/login_procedure.h"
+#include "game/flow/play/game_play_procedure.h"
+#include "game/flow/prepare/prepare_procedure.h"
 #include "game/flow/procedure/procedure_router.h"
 #include "game/net/cache/client_cache.h"
 #include "game/net/game_client_connector.h"
@@ -123,6 +127,12 @@ void Game::BuildContext() {
   AddNew<EditMode::BiologyEditorHelper>(context);
 }
 
-void Game::BuildProcedures() { _procedures = std::make_shared<GameProcedureMachine>(_context); }
+void Game::BuildProcedures() {
+  _procedures = std::make_shared<GameProcedureMachine>(_context);
+  _procedures->AddProcedureNode(std::make_shared<Procedure::LoginProcedure>());
+  _procedures->AddProcedureNode(std::make_shared<Procedure::HomeProcedure>());
+  _procedures->AddProcedureNode(std::make_shared<Procedure::PrepareProcedure>());
+  _procedures->AddProcedureNode(std::make_shared<Procedure::GamePlayProcedure>());
+}
 
 }  // namespace Ovanta

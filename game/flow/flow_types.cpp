@@ -5,6 +5,12 @@
 #include "game/flow/dialogs/floating_text.h"
 #include "game/flow/dialogs/new_attach_unlock_tip.h"
 #include "game/flow/dialogs/ui_toast.h"
+#include "game/flow/home/home_page.h"
+#include "game/flow/login/start_page.h"
+#include "game/flow/nickname/nickname_window.h"
+#include "game/flow/prepare/preparation_area_page.h"
+#include "game/flow/summary/extinct_window.h"
+#include "game/flow/summary/summary_page.h"
 #include "game/flow/home/tutorial.h"
 #include "game/flow/hud/gaming_panel.h"
 #include "game/flow/hud/rank_list.h"
@@ -28,6 +34,9 @@ void RegisterFlowTypes() {
   RegisterTypes<GameSettingWindow, LanguageWindow, ServerSettingsWindow>();
   RegisterTypes<TutoHome, TutoPool>();
   RegisterTypes<GamingPanel, RankList, RankListItem, FloatingTextLayer, FloatingTextView>();
+  RegisterTypes<GameSettingWindow, LanguageWindow, ServerSettingsWindow, NicknameWindow>();
+  RegisterTypes<StartPage, HomePage, TutoHome, TutoPool>();
+  RegisterTypes<UiPreparationAreaPage, UiPreparationAreaPage_Seat, SummaryPage, ExtinctWindow>();
 }
 
 }  // namespace Ovanta::UI

@@ -12,7 +12,7 @@
 #include "game/flow/play/play_watchers.h"
 #include "game/flow/procedure/recovery.h"
 #include "game/flow/season/frame_stream.h"
-#include "game/flow/season/get_biology_info.h"
+#include "game/flow/operations/get_biology_info.h"
 #include "game/flow/summary/extinct_window.h"
 #include "game/flow/summary/summary.h"
 #include "game/net/streams/push_receivers.h"

@@ -27,7 +27,7 @@ Task<> GameViews::Open(GameMode mode) {
   panel->OnReeditBiology.Add({this, [this] { OnReeditBiology(); }});
   panel->OnQuitSpectate.Add({this, [this] { OnQuitSpectate(); }});
   _setSpectateMode.Add({panel, &GamingPanel::SetSpectateMode});
-  playground->SetActive(true);
+  playground->active = true;
 }
 
 void GameViews::Close() {

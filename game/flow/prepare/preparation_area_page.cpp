@@ -5,7 +5,7 @@
 #include "game/body/fake_body.h"
 #include "game/core/config/client_config.h"
 #include "game/core/game.h"
-#include "game/flow/season/get_biology_info.h"
+#include "game/flow/operations/get_biology_info.h"
 #include "game/flow/widgets/body_stand.h"
 #include "game/net/cache/client_cache.h"
 #include "game/world/records/game_tips.h"

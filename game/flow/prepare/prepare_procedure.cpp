@@ -6,7 +6,7 @@
 #include "game/flow/prepare/preparation_area_page.h"
 #include "game/flow/procedure/recovery.h"
 #include "game/flow/season/frame_stream.h"
-#include "game/flow/season/get_player_data.h"
+#include "game/flow/operations/get_player_data.h"
 #include "game/flow/summary/summary.h"
 
 namespace Ovanta::Procedure {

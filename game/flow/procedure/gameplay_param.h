@@ -17,7 +17,7 @@ struct GameplayParam {
   GameMode mode{};
   JoinType joinType = JoinType::FirstJoin;
   /// Null on a rejoin.
-  std::shared_ptr<Body::Metadata::BodyMetadata> startupBiologyBody;
+  std::shared_ptr<const Body::Metadata::BodyMetadata> startupBiologyBody;
   /// The position of the chosen DNA budget, from 1; 0 on a rejoin.
   int initDnaLevel = 0;
 };
