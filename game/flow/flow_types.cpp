@@ -6,17 +6,17 @@
 #include "game/flow/dialogs/new_attach_unlock_tip.h"
 #include "game/flow/dialogs/ui_toast.h"
 #include "game/flow/home/home_page.h"
-#include "game/flow/login/start_page.h"
-#include "game/flow/nickname/nickname_window.h"
-#include "game/flow/prepare/preparation_area_page.h"
-#include "game/flow/summary/extinct_window.h"
-#include "game/flow/summary/summary_page.h"
 #include "game/flow/home/tutorial.h"
 #include "game/flow/hud/gaming_panel.h"
 #include "game/flow/hud/rank_list.h"
+#include "game/flow/login/start_page.h"
+#include "game/flow/nickname/nickname_window.h"
+#include "game/flow/prepare/preparation_area_page.h"
 #include "game/flow/settings/font_localize.h"
 #include "game/flow/settings/game_setting_window.h"
 #include "game/flow/settings/server_settings_window.h"
+#include "game/flow/summary/extinct_window.h"
+#include "game/flow/summary/summary_page.h"
 #include "game/flow/widgets/click_trigger.h"
 #include "game/flow/widgets/control_followers.h"
 #include "game/flow/widgets/countdown_label.h"
@@ -31,8 +31,6 @@ void RegisterFlowTypes() {
                 PlayGroundLoadingPage>();
   RegisterTypes<DialogBox, DialogBoxLegacy, UiToast, DnaTipToast, NewAttachUnlockTip,
                 FloatingText>();
-  RegisterTypes<GameSettingWindow, LanguageWindow, ServerSettingsWindow>();
-  RegisterTypes<TutoHome, TutoPool>();
   RegisterTypes<GamingPanel, RankList, RankListItem, FloatingTextLayer, FloatingTextView>();
   RegisterTypes<GameSettingWindow, LanguageWindow, ServerSettingsWindow, NicknameWindow>();
   RegisterTypes<StartPage, HomePage, TutoHome, TutoPool>();

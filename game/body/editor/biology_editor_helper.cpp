@@ -63,8 +63,7 @@ Task<> BiologyEditorHelper::Run(GameMode mode,
 Task<> BiologyEditorHelper::ShowPanels(CancellationToken ct) {
   const Ref<BiologyEditor> editor = _editor;
   const Ref<EditorPanel> panel = co_await UI::OpenUntil<EditorPanel>(
-      ct, [editor](EditorPanel& view) { view.Initialize(editor); },
-      (*Game::UI())[RenderMode::ScreenSpaceCamera]);
+      ct, [editor](EditorPanel& view) { view.Initialize(editor); }, UI::CameraGroup());
   co_await EndOfFrame(ct);
 
   if (editor->GameMode() == GameMode::Battle) {

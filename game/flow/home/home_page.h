@@ -1,6 +1,7 @@
 /// The screen between seasons: the account, and the choice of a game mode.
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/ui/text.h"
 #include "game/flow/view_prelude.h"
 #include "game/world/records/game_mode.h"

@@ -53,7 +53,8 @@ void HomeProcedure::OpenEditor(GameMode mode) {
   } else if (mode != GameMode::Survival) {
     throw std::out_of_range("mode: " + EnumName(mode));
   }
-  const auto onComplete = [this, mode, level, entry = EntryToken()](const EditMode::EditChange& change) {
+  const auto onComplete = [this, mode, level,
+                           entry = EntryToken()](const EditMode::EditChange& change) {
     if (!entry.IsCancelled()) OnEditComplete(mode, change, level);
   };
   OperationHelper::EditBiology::First(mode, budgets.at(level - 1), onComplete).Invoke();

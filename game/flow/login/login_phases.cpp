@@ -82,7 +82,8 @@ Task<bool> ConnectToServerPhase::FetchServerSettings(CancellationToken entry) {
 }
 
 void ConnectToServerPhase::OnAfterEnter() {
-  if (Context()->clientConnector->IsConnected()) return ToNext(EnterGamePhase::DownloadClientConfig);
+  if (Context()->clientConnector->IsConnected())
+    return ToNext(EnterGamePhase::DownloadClientConfig);
   CountedPhase::OnAfterEnter();
 }
 

@@ -19,7 +19,8 @@ class LoginProcedure final : public GameProcedureBase {
   void OnBeforeExit() override;
 
  private:
-  using PhaseMachine = FSM::ProcedureStateMachine<EnterGamePhase, std::shared_ptr<EnterGameContext>>;
+  using PhaseMachine =
+      FSM::ProcedureStateMachine<EnterGamePhase, std::shared_ptr<EnterGameContext>>;
 
   void InitContext();
   void InitProcedureController();

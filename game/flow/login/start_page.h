@@ -20,7 +20,8 @@ class StartData final : public ObservableTemplate {
   ObservableValue<bool> showProgress{true};
 };
 
-class StartPage final : public BoundView<StartData>, public CompletableWith<Network::Client::LoginType> {
+class StartPage final : public BoundView<StartData>,
+                        public CompletableWith<Network::Client::LoginType> {
  public:
   static void Describe(TypeBuilder<StartPage>& type);
 

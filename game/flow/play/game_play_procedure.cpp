@@ -9,10 +9,10 @@
 #include "game/flow/ask_server.h"
 #include "game/flow/dialogs/ui_toast.h"
 #include "game/flow/editor/edit_biology.h"
+#include "game/flow/operations/get_biology_info.h"
 #include "game/flow/play/play_watchers.h"
 #include "game/flow/procedure/recovery.h"
 #include "game/flow/season/frame_stream.h"
-#include "game/flow/operations/get_biology_info.h"
 #include "game/flow/summary/extinct_window.h"
 #include "game/flow/summary/summary.h"
 #include "game/net/streams/push_receivers.h"
@@ -107,6 +107,8 @@ void GamePlayProcedure::StartWatchers() {
   watch(CheckSeasonTimeout::Start(Game::Cache()->joinInfo.value().seasonId,
                                   onGameOver(GameOverReason::SeasonOver)));
 }
+
+Task<> GamePlayProcedure::OpenGameViews() { return _views.Open(Context()->gameplayParam.mode); }
 
 Task<> GamePlayProcedure::GameOver(GameOverReason reason) {
   if (reason != GameOverReason::Extinction) co_return co_await Stop();

@@ -30,7 +30,7 @@ class GamePlayProcedure final : public GameProcedureBase {
   void Run(Task<> work);
   Task<> Start();
   void StartWatchers();
-  Task<> OpenGameViews() { return _views.Open(Context()->gameplayParam.mode); }
+  Task<> OpenGameViews();
 
   Task<> GameOver(GamePlay::GameOverReason reason);
   /// Shows the summary, and leads home. Only the first call does anything.

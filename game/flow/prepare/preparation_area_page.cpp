@@ -97,7 +97,8 @@ Task<> UiPreparationAreaPage::FetchMember(int clientId, std::size_t index, Cance
   Vacate(index);
   _bodies[index] = StandBody(*seat->bodyPosition, _season.mode, info->bodyMetadata);
   seat->playerName->text = member->playerName;
-  seat->playerName->color = clientId == Game::Cache()->accountInfo.clientId ? selfNameColor : Color();
+  seat->playerName->color =
+      clientId == Game::Cache()->accountInfo.clientId ? selfNameColor : Color();
 }
 
 void UiPreparationAreaPage::Vacate(std::size_t index) {

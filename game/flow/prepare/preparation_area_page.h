@@ -5,13 +5,10 @@
 #include <set>
 
 #include "engine/ui/text.h"
+#include "game/body/actor_view.h"
 #include "game/flow/view_prelude.h"
 #include "game/net/cache/season_records.h"
 #include "toolkit/ui/widgets/ease_slider.h"
-
-namespace Ovanta::Body {
-class ActorViewComponent;
-}
 
 namespace Ovanta::UI {
 

@@ -3,10 +3,10 @@
 #include "engine/core/application.h"
 #include "game/core/logging/game_log.h"
 #include "game/flow/ask_server.h"
+#include "game/flow/operations/get_player_data.h"
 #include "game/flow/prepare/preparation_area_page.h"
 #include "game/flow/procedure/recovery.h"
 #include "game/flow/season/frame_stream.h"
-#include "game/flow/operations/get_player_data.h"
 #include "game/flow/summary/summary.h"
 
 namespace Ovanta::Procedure {

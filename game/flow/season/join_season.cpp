@@ -50,8 +50,7 @@ Task<> Rejoin(GameplayParam param, CancellationToken ct) {
 
 }  // namespace
 
-JoinSeason JoinSeason::JoinNewGround(GameMode mode,
-                                     Body::Metadata::SharedBody startupBodyData,
+JoinSeason JoinSeason::JoinNewGround(GameMode mode, Body::Metadata::SharedBody startupBodyData,
                                      int initDnaLevel) {
   return {{mode, JoinType::FirstJoin, std::move(startupBodyData), initDnaLevel}};
 }

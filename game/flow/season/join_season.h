@@ -10,8 +10,7 @@ namespace Ovanta::OperationHelper {
 
 /// When the server refuses, the player is told and the game goes to `Home`.
 struct JoinSeason {
-  static JoinSeason JoinNewGround(GameMode mode,
-                                  Body::Metadata::SharedBody startupBodyData,
+  static JoinSeason JoinNewGround(GameMode mode, Body::Metadata::SharedBody startupBodyData,
                                   int initDnaLevel);
   /// Back into the season that the account is in, whose mode the server tells.
   static JoinSeason RejoinGround();

@@ -43,7 +43,8 @@ Task<> OpenSummaryPageAndWaitComplete(int clientId, int seasonId, CancellationTo
 
   const SeasonSummaryInfo& info = request->Response().summaryInfo;
   AnalyticsTracker::SeasonResult(info.mode, info.rank, info.isDead);
-  if (const auto page = co_await OpenPage(info, ct)) co_await UI::WaitCompleteThenClose(page, {}, ct);
+  if (const auto page = co_await OpenPage(info, ct))
+    co_await UI::WaitCompleteThenClose(page, {}, ct);
 }
 
 }  // namespace Ovanta::OperationHelper::Summary

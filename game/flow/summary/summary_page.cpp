@@ -18,7 +18,9 @@ using Ovanta::Util::LocalizeUtil::SetTerm;
 /// A battle has one body, which stands in the middle.
 constexpr std::size_t kBattleSlot = 1;
 
-void SetNumber(const Text& label, int number) { SetLocalParam(label, std::to_string(number), true); }
+void SetNumber(const Text& label, int number) {
+  SetLocalParam(label, std::to_string(number), true);
+}
 
 }  // namespace
 
@@ -66,7 +68,8 @@ void SummaryPage::ShowOutcome(const SeasonSummaryInfo& info) {
   switch (GetAchievementType(info)) {
     case AchievementType::Extinction:
       SetTerm(*labelInfo, "result_extinct");
-      SetLocalParam(*survivalTime, FormatTimeSpan(info.endTime - info.startTime, R"(mm\:ss)"), true);
+      SetLocalParam(*survivalTime, FormatTimeSpan(info.endTime - info.startTime, R"(mm\:ss)"),
+                    true);
       return;
     case AchievementType::Winner:
       SetTerm(*labelInfo, "result_winner");

@@ -93,8 +93,8 @@ TEST_F(DialogsTest, TheUnlockTipShowsAnIconForEachPartForTwoSeconds) {
 
 TEST_F(DialogsTest, ACountdownDropsLargerUnitsAndTheSign) {
   using enum CountdownLabel::Style;
-  const auto label =
-      Show(R"({"rect": "center", "Text": {}, "CountdownLabel": {}})")->GetComponent<CountdownLabel>();
+  const auto label = Show(R"({"rect": "center", "Text": {}, "CountdownLabel": {}})")
+                         ->GetComponent<CountdownLabel>();
   label->Reset();
   for (const auto& [style, time, text] : {std::tuple(Minutes, 3907s, "05:07"),
                                           {Minutes, -7s, "00:07"},

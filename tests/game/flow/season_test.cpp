@@ -1,0 +1,245 @@
+#include "engine/core/application.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/widgets/slider.h"
+#include "game/body/body_controller.h"
+#include "game/body/editor/biology_editor.h"
+#include "game/body/editor/biology_editor_helper.h"
+#include "game/core/config/client_config.h"
+#include "game/flow/dialogs/new_attach_unlock_tip.h"
+#include "game/flow/home/home_page.h"
+#include "game/flow/hud/gaming_panel.h"
+#include "game/flow/login/start_page.h"
+#include "game/flow/play/play_watchers.h"
+#include "game/flow/prepare/preparation_area_page.h"
+#include "game/flow/summary/extinct_window.h"
+#include "game/flow/summary/summary_page.h"
+#include "game/net/cache/client_cache.h"
+#include "tests/game/flow/flow_fixture.h"
+
+namespace Ovanta::UI {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::size_t BodiesIn(const Component& page) {
+  return page.GetSceneObject().GetComponentsInChildren<Body::BodyController>().size();
+}
+
+bool IsEditorOpen() { return Game::Make<EditMode::BiologyEditorHelper>()->IsOpening(); }
+
+class SeasonTest : public FlowTest {
+ protected:
+  /// Nobody can hurt anybody, so that the bare body lasts the season.
+  explicit SeasonTest(const std::string& gameJson = R"({"attack": {"max": 0}})", int roundTime = 10)
+      : FlowTest(gameJson, roundTime) {
+    SignUp();
+  }
+
+  void StartPlaying() {
+    JoinSurvival();
+    WaitFor<GamingPanel>();
+  }
+  void OpenEditor() {
+    const Ref<GamingPanel> panel = Shown<GamingPanel>();
+    panel->OnReeditBodyButtonClick();
+    // A second press must do nothing.
+    panel->OnReeditBodyButtonClick();
+    PlayUntil(IsEditorOpen);
+    Play(0.5F);
+  }
+  void LeaveSummary() {
+    WaitFor<SummaryPage>();
+    Play(1);
+    EXPECT_EQ(OverlayGroup()->Count() + CameraGroup()->Count(), 1);
+    Press("SummaryPage/Continue");
+    WaitFor<HomePage>();
+    EXPECT_FALSE(Game::Cache()->joinInfo);
+    EXPECT_EQ(Application::Instance().screenSleep, ScreenSleep::SystemSetting);
+  }
+  void Reboot() {
+    Game::Instance()->SoftRebootMenu();
+    WaitFor<StartPage>();
+  }
+};
+
+TEST_F(SeasonTest, ASeasonRunsFromTheSeatsThroughAnEditToTheSummary) {
+  JoinSurvival();
+  const auto seats = WaitFor<UiPreparationAreaPage>();
+  EXPECT_EQ(Application::Instance().screenSleep, ScreenSleep::Never);
+  PlayUntil([&] { return BodiesIn(*seats) == 6; });
+  EXPECT_EQ(TextAt("Seat1/Name"), Game::Cache()->accountInfo.accountName);
+  PlayUntil([] {
+    const Ref<SceneObject> bar = Scene::Instance().Find("Progress/Bar");
+    return bar && bar->GetComponent<Slider>()->Value() > 0.9F;
+  });
+
+  WaitFor<GamingPanel>();
+  OpenEditor();
+  Game::Make<EditMode::BiologyEditor>()->FinishEditBody(true);
+  WaitFor<GamingPanel>();
+  EXPECT_EQ(server->counts[Command::BodyUpload], 1);
+
+  EXPECT_EQ(BodiesIn(*WaitFor<SummaryPage>()), 2);
+  EXPECT_EQ(TextAt("Time/Value"), "The whole season");
+  const std::string award = TextAt("SummaryPage/Score");
+  LeaveSummary();
+  EXPECT_EQ("+" + TextAt("Account/Points"), award);
+}
+
+TEST_F(SeasonTest, LeavingTheEditorOrARefusedJoinLeadsBackHome) {
+  Press("Survival/Play");
+  Play(1);
+  Game::Make<EditMode::BiologyEditor>()->FinishEditBody(false);
+  WaitFor<HomePage>();
+  EXPECT_EQ(server->counts[Command::Join], 0);
+
+  server->refusals[Command::Join] = 1101;
+  JoinSurvival();
+  ExpectToast("join_refused");
+  WaitFor<HomePage>();
+  EXPECT_FALSE(Game::Cache()->joinInfo);
+  log.TakeErrors();
+}
+
+TEST_F(SeasonTest, AModeWithoutBudgetsOrARefusedStreamReboots) {
+  Config::ClientConfig battle = (*Game::Config())[GameMode::Battle];
+  battle.seasonSetting.seasonInitDNAs.clear();
+  Game::Config()->ImportConfigs({battle});
+  Press("Battle/Play");
+  ExpectToast("flow_failed");
+  EXPECT_THAT(log.TakeErrors(), testing::SizeIs(1));
+
+  LogIn();
+  JoinSurvival();
+  PlayUntil([&] { return server->counts[Command::AnySyncSwitch] == 1; });
+  server->refusals[Command::AnySyncSwitch] = 1103;
+  WaitFor<StartPage>();
+  ExpectToast("flow_failed");
+  EXPECT_THAT(log.TakeErrors(), testing::Contains("开启同步推流失败，流程中断"));
+}
+
+TEST_F(SeasonTest, ARebootInThePreparationLeavesNothingBehindAndTheLoginRejoins) {
+  JoinSurvival();
+  WaitFor<UiPreparationAreaPage>();
+  Reboot();
+  LogIn();
+  WaitFor<GamingPanel>();
+  EXPECT_EQ(Game::Context().gameplayParam.joinType, Ovanta::Procedure::JoinType::Rejoin);
+  EXPECT_EQ(Game::Context().gameplayParam.mode, GameMode::Survival);
+  EXPECT_EQ(server->counts[Command::AnySyncSwitch], 2);
+  EXPECT_EQ(CameraGroup()->Count(), 0);
+}
+
+TEST_F(SeasonTest, ASeasonThatEndsBeforeItsFramesComeGoesToTheSummary) {
+  server->sendsFrames = false;
+  JoinSurvival();
+  WaitFor<SummaryPage>();
+  EXPECT_EQ(Procedure(), GameProcedure::Prepare);
+  LeaveSummary();
+}
+
+TEST_F(SeasonTest, ASummaryThatCannotBeFetchedIsKeptForTheNextLogin) {
+  server->refusals[Command::SummaryGet] = 1103;
+  StartPlaying();
+  ExpectToast("summary_unavailable");
+  WaitFor<HomePage>();
+  EXPECT_EQ(server->counts[Command::SummaryEnd], 0);
+  log.TakeErrors();
+
+  server->refusals.clear();
+  Reboot();
+  LogIn();
+  PlayUntil([] { return Shown<SummaryPage>() && OverlayGroup()->Count() == 0; });
+  LeaveSummary();
+  EXPECT_EQ(server->counts[Command::SummaryEnd], 1);
+}
+
+TEST_F(SeasonTest, AFailedReeditReturnsToPlayAndTheSeasonsEndClosesTheEditor) {
+  StartPlaying();
+  server->refusals[Command::MemberGet] = 1103;
+  Shown<GamingPanel>()->OnReeditBodyButtonClick();
+  ExpectToast("reedit_unavailable");
+  log.TakeErrors();
+  server->refusals.clear();
+  WaitFor<GamingPanel>();
+  OpenEditor();
+  LeaveSummary();
+  EXPECT_FALSE(IsEditorOpen());
+  EXPECT_EQ(server->counts[Command::BodyUpload], 0);
+}
+
+TEST_F(SeasonTest, EachUnlockedPartIsAnnouncedOnce) {
+  int dna = 0;
+  std::vector<Config::AttachDataEntity> locked(2);
+  locked[0].name = "qi";
+  locked[0].unlockDNA = 100;
+  locked[1].name = "ci";
+  locked[1].unlockDNA = 200;
+  OperationHelper::CheckAttachUnlock watcher([&dna] { return dna; }, locked);
+  watcher.Invoke();
+  for (const auto& [figure, isAnnounced] :
+       {std::pair(99, false), {100, true}, {0, false}, {199, false}, {200, true}}) {
+    dna = figure;
+    Play(1.5F);
+    EXPECT_EQ(OverlayGroup()->Exists<NewAttachUnlockTip>(), isAnnounced) << figure;
+    Play(2.5F);
+  }
+}
+
+TEST_F(SeasonTest, TheSummaryShowsAsMuchOfAnyHistoryAsItCan) {
+  const std::string body = Body::Metadata::BodyMetadata().ToJson();
+  GamePlay::SeasonSummaryInfo info{.mode = GameMode::Survival,
+                                   .isDead = true,
+                                   .endTime = kZeroDateTime + 1h + 2min + 5s,
+                                   .totalBorn = 10,
+                                   .totalDeadByBattle = 2,
+                                   .totalDeadByLifeEnd = 3,
+                                   .totalDeadByHungry = 1,
+                                   .bodyHistory = {"{broken", "", body, body}};
+  const auto open = [&] {
+    Await(CameraGroup()->CloseAll());
+    return Await(CameraGroup()->Open<SummaryPage, GamePlay::SeasonSummaryInfo>(info));
+  };
+  EXPECT_EQ(BodiesIn(*open()), 1);
+  EXPECT_THAT(log.TakeErrors(), testing::SizeIs(1));
+  EXPECT_EQ(TextAt("SummaryPage/Outcome"), "Extinct");
+  EXPECT_EQ(TextAt("Time/Value"), "02:05");
+  EXPECT_EQ(TextAt("Alive/Value"), "4");
+
+  info = {.mode = GameMode::Battle, .rank = 3, .bodyHistory = {body}};
+  open();
+  EXPECT_EQ(TextAt("SummaryPage/Outcome"), "Rank 3");
+  EXPECT_TRUE(
+      Scene::Instance().Find("Previous/Body")->GetComponentInChildren<Body::BodyController>());
+  EXPECT_FALSE(Scene::Instance().Find("Bodies/Latest"));
+}
+
+/// A body without a mouth starves within seconds.
+class FamineTest : public SeasonTest {
+ protected:
+  FamineTest() : SeasonTest(R"({"consume": {"ibase": 10}, "energy": {"healthRate": 2}})", 120) {}
+};
+
+TEST_F(FamineTest, ExtinctionOffersAWayOut) {
+  StartPlaying();
+  Press("ExtinctWindow/Frame/Exit");
+  LeaveSummary();
+}
+
+TEST_F(FamineTest, SpectatingEndsAnEditAndIsLeftOnlyOnce) {
+  StartPlaying();
+  OpenEditor();
+  Press("ExtinctWindow/Frame/Spectate");
+  const auto panel = WaitFor<GamingPanel>();
+  Play(0.2F);
+  EXPECT_FALSE(IsEditorOpen());
+  EXPECT_TRUE(panel->Template()->isSpectateMode.Value());
+  panel->OnBtnQuitSpectateClick();
+  panel->OnBtnQuitSpectateClick();
+  LeaveSummary();
+  EXPECT_EQ(server->counts[Command::SummaryGet], 1);
+  EXPECT_EQ(server->counts[Command::BodyUpload], 0);
+}
+
+}  // namespace
+}  // namespace Ovanta::UI
