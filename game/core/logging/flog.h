@@ -75,6 +75,10 @@ void E(const std::exception_ptr& exception, std::string_view = "", const Args&..
   Log::Exception(exception);
 }
 
+/// For lines that matter only while assets are edited. The game drops them.
+template <class... Args>
+void Editor(std::string_view /*color*/, std::string_view /*format*/, const Args&...) {}
+
 inline void LogLua(std::string_view msg) { Log::Write(Log::Level::Info, msg); }
 
 }  // namespace Ovanta::Util::FLog

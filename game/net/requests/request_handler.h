@@ -13,6 +13,7 @@
 #include "engine/core/event.h"
 #include "engine/tasks/cancellation.h"
 #include "engine/tasks/task.h"
+#include "game/net/protocol/messages_fwd.h"
 #include "game/net/protocol/server_command.h"
 #include "game/net/protocol/server_errors.h"
 #include "game/net/requests/response_base.h"
@@ -55,6 +56,7 @@ class RequestHandlerBase<void> : public IRequestHandler,
                                  public std::enable_shared_from_this<RequestHandlerBase<>> {
  public:
   using ExceptionHandler = Handler<const Exceptions::ClientSessionException&>;
+  using RequestCallback = Handler<const ProtoSync::Response&>;
 
   explicit RequestHandlerBase(ServerCommand command);
 
@@ -76,6 +78,8 @@ class RequestHandlerBase<void> : public IRequestHandler,
   /// Until it is done. A request that was in flight when the connection was lost never is.
   Task<> Wait(CancellationToken ct = {});
   void Complete(SharedResponse response) final;
+  /// An envelope that has not been converted completes nothing.
+  void Complete(const ProtoSync::Response&) {}
   void Abort() final { _isAborted = _isDone = true; }
   /// Readies it to be sent again, with the same token.
   void Reset();

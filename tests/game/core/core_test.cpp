@@ -14,6 +14,7 @@
 #include "game/core/logging/game_log.h"
 #include "game/core/text/builtin_nickname.h"
 #include "game/core/text/time_converter.h"
+#include "game/core/util/animator_wrapper.h"
 #include "game/core/util/camera_screen_shot.h"
 #include "game/core/util/game_utils.h"
 #include "game/core/util/singleton.h"
@@ -190,6 +191,25 @@ TEST_F(CoreTest, ArgumentsPathsAndWaits) {
 }
 
 struct Lonely : Util::Singleton<Lonely> {};
+
+TEST_F(CoreTest, AnAnimatorWrapperOverlooksUnknownNamesAndCopiesParameters) {
+  const auto make = [this] {
+    return Spawn(R"({"include": "Body/Models/Body"})")->GetComponent<Animator>();
+  };
+  const Ref<Animator> animator = make();
+  Util::DefaultAnimatorWrapper original(animator);
+  Util::DefaultAnimatorWrapper copy(make());
+  original.SetFloat("unknown", 1);
+  original.SetTrigger("unknown");
+  EXPECT_EQ(original.GetFloat("unknown", 2.5F), 2.5F);
+
+  original.SetBool("freeze", true);
+  copy.CopyParameterFrom(nullptr);
+  EXPECT_FALSE(copy.GetBool("freeze", true));
+  copy.CopyParameterFrom(&original);
+  EXPECT_TRUE(copy.GetBool("freeze", false));
+  EXPECT_THROW(copy.SetAnimator(animator), std::invalid_argument);
+}
 
 TEST_F(CoreTest, ASingletonIsMadeOnceAndNeverAgain) {
   EXPECT_EQ(Lonely::Instance()->Name(), "(singleton) Ovanta.Lonely");

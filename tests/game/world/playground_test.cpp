@@ -199,6 +199,30 @@ TEST_F(PlaygroundTest, AWoundBleedsOnlyWhenItsAttackerIsKnownAndADeathIsShownOnc
   Screenshot("world-dead");
 }
 
+TEST_F(PlaygroundTest, AbsurdNumbersFromTheServerDoNoLastingHarm) {
+  constexpr float kHuge = std::numeric_limits<float>::max();
+  const auto actor = AddActor(1, LocalId(), {});
+  const auto attacker = AddActor(2, LocalId(), {1, 0});
+  Step(3);
+  for (const float extreme : {kHuge, -kHuge, 1e20F, 0.0F}) {
+    actor->position = attacker->position = actor->direction = {extreme, extreme, 0};
+    actor->health = std::numeric_limits<float>::quiet_NaN();
+    actor->energy = extreme * 2;
+    Step(2);
+    AvatarEvent::AttackedEvent attacked;
+    attacked.attackerId = 2;
+    attacked.isBack = true;
+    attacked.attackDir = {extreme, 0};
+    actor->eventHandler->OnEventReceived(attacked);
+    Step();
+  }
+  actor->position = {3, 4, 0};
+  actor->direction = kUp;
+  StepSeconds(3);
+  EXPECT_TRUE(Near(DriverOf(1)->view->Position(), {3, 4, 0}, 0.01F));
+  EXPECT_TRUE(Near(OnScreen({3, 4}), {270, 480}, 1));
+}
+
 TEST_F(PlaygroundTest, DraggingFreesTheCameraWithinTheMapAndATapOnAnOwnCreatureTakesItBack) {
   AddActor(1, LocalId(), {});
   AddActor(2, LocalId(), {1.5F, 1});
