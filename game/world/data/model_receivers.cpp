@@ -12,7 +12,9 @@ namespace {
 using ProtoSync::SyncFrame;
 
 Vector3 OnPlane(const google::protobuf::RepeatedField<float>& numbers) {
-  if (numbers.size() < 2 || !std::isfinite(numbers[0]) || !std::isfinite(numbers[1])) {
+  // The squares must be finite too, or the step between two such points could overflow, and leave
+  // a view or the camera without a position for good.
+  if (numbers.size() < 2 || !std::isfinite(numbers[0] * numbers[0] + numbers[1] * numbers[1])) {
     throw std::out_of_range("A position or direction needs two finite coordinates");
   }
   return {numbers[0], numbers[1], 0};

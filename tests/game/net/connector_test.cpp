@@ -15,9 +15,9 @@ using namespace Request;
 using namespace std::chrono_literals;
 using namespace Testing::Wire;
 using GamePlay::RankEntry;
+using Testing::ConnectorTest;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using Testing::ConnectorTest;
 using testing::ThrowsMessage;
 
 std::string Push(int command, std::string_view name, const std::string& message,

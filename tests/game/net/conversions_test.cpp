@@ -24,7 +24,8 @@ class ConversionTest : public Testing::ConnectorTest {
         {"name": "zui2", "price": 9, "tags": "attack,sight"},
         {"name": "qi", "price": 8, "rate": 6, "tags": "moveSpeed"},
         {"name": "bow", "price": 7, "tags": ""}]}})");
-    Game::Config()->ImportConfigs({{GameMode::Battle, std::make_shared<Config::GameConfig>(numbers)}});
+    Game::Config()->ImportConfigs(
+        {{GameMode::Battle, std::make_shared<Config::GameConfig>(numbers)}});
   }
 
   template <class T>
@@ -38,8 +39,8 @@ class ConversionTest : public Testing::ConnectorTest {
   void ExpectUnreadable(const std::shared_ptr<T>& request, int command, std::string_view name,
                         const std::string& message) {
     EXPECT_EQ(Answer(request, command, name, message).errorCode, 20) << name;
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("服务端返回值解析错误"), testing::_,
-                                              HasSubstr("错误码:20")));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("服务端返回值解析错误"), testing::_, HasSubstr("错误码:20")));
   }
 };
 
@@ -71,11 +72,10 @@ TEST_F(ConversionTest, ABodyIsPackedWithTheFiguresOfItsMode) {
   const SharedBody body = BodyMetadata::FromJson(R"({"sizeGear": 2, "attacheMetas": [
       {"attachType": "zui2", "hash": 11, "bodyAngle": 30}, {"attachType": "bow", "hash": 12},
       {"attachType": "qi", "hash": 13, "bodyAngle": 90}]})");
-  const std::string packed = Int(1, 1) + Int(2, 144) + Float(3, 1.5F) + Float(4, 180) +
-                             Bytes(5, body->ToJson()) +
-                             Bytes(6, Int(1, 11) + Int(2, 2) + Bytes(3, "zui2") + Float(4, 30)) +
-                             Bytes(7, Int(1, 11) + Bytes(3, "zui2")) +
-                             Bytes(8, Int(1, 13) + Int(2, 2) + Bytes(3, "qi"));
+  const std::string packed =
+      Int(1, 1) + Int(2, 144) + Float(3, 1.5F) + Float(4, 180) + Bytes(5, body->ToJson()) +
+      Bytes(6, Int(1, 11) + Int(2, 2) + Bytes(3, "zui2") + Float(4, 30)) +
+      Bytes(7, Int(1, 11) + Bytes(3, "zui2")) + Bytes(8, Int(1, 13) + Int(2, 2) + Bytes(3, "qi"));
   ExpectSent(Send<RequestJoinSeason>(3, GameMode::Battle, body, 999, 1), 1002, "JoinReq",
              Int(1, 3) + Int(2, 2) + Int(3, 1) + Int(4, 44) + Bytes(5, packed));
 
@@ -115,8 +115,9 @@ TEST_F(ConversionTest, AnswersAboutTheAccountAndTheSeasonFillTheirRecords) {
                                Int(1, 99) + Int(2, 9) + Int(3, 1) + Bytes(4, member) +
                                    Bytes(5, Hex("04 05")) + Float(6, 2.5F))
                             .joinInfo;
-  EXPECT_EQ(join.ToString(),
-            "clientId:4, seasonId:9, speciesName:Eel, dna:5, dnaMax:6, bodyIndexMax:7, isDead:True");
+  EXPECT_EQ(
+      join.ToString(),
+      "clientId:4, seasonId:9, speciesName:Eel, dna:5, dnaMax:6, bodyIndexMax:7, isDead:True");
   EXPECT_THAT(join.joinedIds, ElementsAre(4, 5));
   EXPECT_TRUE(join.waitTimeLeft == 2.5F && join.seasonStatus == SeasonStatus::WaitGameStart);
 
@@ -165,12 +166,14 @@ TEST_F(ConversionTest, AnswersAboutBodiesRanksAndSummariesFillTheirRecords) {
   for (int field = 4; field <= 10; ++field) data += Int(field, field);
   const auto summary =
       Answer(Send<RequestSummaryGet>(4, 9), 2009, "SummaryGetResp", Bytes(1, data)).summaryInfo;
-  EXPECT_THAT(summary.ToString(),
-              testing::AllOf(testing::StartsWith("模式:Survival, 名字:Eel, 积分:10, 总代数:4, 排名:9"),
-                             testing::EndsWith("总出生:5, 总死亡(战斗):7, 总死亡(饥饿):6, "
-                                               "总死亡(自然):8, 身体历史数据数量:2")));
+  EXPECT_THAT(
+      summary.ToString(),
+      testing::AllOf(testing::StartsWith("模式:Survival, 名字:Eel, 积分:10, 总代数:4, 排名:9"),
+                     testing::EndsWith("总出生:5, 总死亡(战斗):7, 总死亡(饥饿):6, "
+                                       "总死亡(自然):8, 身体历史数据数量:2")));
   EXPECT_THAT(summary.bodyHistory, ElementsAre("B", "A"));
-  EXPECT_TRUE(summary.isDead && summary.startTime == DateTime() && summary.endTime == kZeroDateTime);
+  EXPECT_TRUE(summary.isDead && summary.startTime == DateTime() &&
+              summary.endTime == kZeroDateTime);
 
   // The bodies of these two are never read.
   EXPECT_EQ(Answer(Send<RequestSummaryEnd>(4, 9), 2011, "Anything", "").errorCode, 0);

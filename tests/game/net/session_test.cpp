@@ -138,10 +138,10 @@ TEST_F(SessionTest, RefusesToSendWhileIdleOrTooMuch) {
   ClientSession().SendMessage(MessageData(1001, ""), "");
   Connect();
   EXPECT_FALSE(session->SendMessage(std::string(102401, 'x'), ""));
-  EXPECT_THAT(log.TakeErrors(),
-              ElementsAre("失败原因:[TcpSession not connected status=Idle]",
-                          "发送失败 data.type =[1001]",
-                          "失败原因: buff length not enough send[102401]>[102400]"));
+  EXPECT_THAT(
+      log.TakeErrors(),
+      ElementsAre("失败原因:[TcpSession not connected status=Idle]", "发送失败 data.type =[1001]",
+                  "失败原因: buff length not enough send[102401]>[102400]"));
 }
 
 TEST_F(SessionTest, FramesFromSeveralThreadsNeverInterleave) {

@@ -104,8 +104,9 @@ TEST_F(DataBufferTest, RemovingAtOnceAndClearingAreAnnounced) {
   using Keys = Events::GlobalEvents::Keys;
   CompositeDisposable listening;
   listening.Add(EventSystem::Subscribe<GameDataBuffer::Model>(
-      *Game::Events(), Keys::DestroyAvatarImmediately,
-      [&](const auto& model) { heard.push_back(std::to_string(buffer.avatars.count(model->id))); }));
+      *Game::Events(), Keys::DestroyAvatarImmediately, [&](const auto& model) {
+        heard.push_back(std::to_string(buffer.avatars.count(model->id)));
+      }));
   listening.Add(EventSystem::Subscribe<>(*Game::Events(), Keys::GameDataBufferClear,
                                          [&] { heard.emplace_back("cleared"); }));
   buffer.RemoveImmediately(3);
@@ -157,6 +158,7 @@ TEST_F(DataBufferTest, FaultyModelsFailTheFrameAndTheNextAppliesCleanly) {
   const std::function<void(SyncFrame::Agent&)> faults[]{
       [](auto& agent) { agent.mutable_pos()->RemoveLast(); },
       [](auto& agent) { agent.set_pos(1, NAN); },
+      [](auto& agent) { agent.set_pos(0, -3e38F); },
       [](auto& agent) { agent.set_dir(0, INFINITY); },
       [](auto& agent) { agent.set_agent_id(9); },
   };

@@ -200,14 +200,15 @@ TEST_F(PlaygroundTest, AWoundBleedsOnlyWhenItsAttackerIsKnownAndADeathIsShownOnc
 }
 
 TEST_F(PlaygroundTest, AbsurdNumbersFromTheServerDoNoLastingHarm) {
-  constexpr float kHuge = std::numeric_limits<float>::max();
+  // About the farthest that a frame may place anything.
+  constexpr float kHuge = 1.3e19F;
   const auto actor = AddActor(1, LocalId(), {});
   const auto attacker = AddActor(2, LocalId(), {1, 0});
   Step(3);
-  for (const float extreme : {kHuge, -kHuge, 1e20F, 0.0F}) {
+  for (const float extreme : {kHuge, -kHuge, 0.0F}) {
     actor->position = attacker->position = actor->direction = {extreme, extreme, 0};
     actor->health = std::numeric_limits<float>::quiet_NaN();
-    actor->energy = extreme * 2;
+    actor->energy = extreme * kHuge * kHuge;
     Step(2);
     AvatarEvent::AttackedEvent attacked;
     attacked.attackerId = 2;
@@ -218,7 +219,7 @@ TEST_F(PlaygroundTest, AbsurdNumbersFromTheServerDoNoLastingHarm) {
   }
   actor->position = {3, 4, 0};
   actor->direction = kUp;
-  StepSeconds(3);
+  for (int frame = 0; frame < 20; ++frame) runtime->Step(1);
   EXPECT_TRUE(Near(DriverOf(1)->view->Position(), {3, 4, 0}, 0.01F));
   EXPECT_TRUE(Near(OnScreen({3, 4}), {270, 480}, 1));
 }
