@@ -1,20 +1,9 @@
 #include "game/body/looks/color_scheme.h"
 
-#include <cmath>
-
-#include <fmt/core.h>
-
 #include "engine/reflect/type_builder.h"
+#include "toolkit/utils/color_util.h"
 
 namespace Ovanta::Body {
-namespace {
-
-std::string Hexadecimal(Color color) {
-  const auto byte = [](float channel) { return std::lround(Clamp01(channel) * 255); };
-  return fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
-}
-
-}  // namespace
 
 void ColorScheme::Describe(TypeBuilder<ColorScheme>& type) {
   type.Field("colorId", &ColorScheme::colorId)
@@ -23,7 +12,7 @@ void ColorScheme::Describe(TypeBuilder<ColorScheme>& type) {
 }
 
 std::string ColorScheme::CreateDefaultColorId(Color from, Color to) {
-  return Hexadecimal(from) + "-" + Hexadecimal(to);
+  return Utils::ColorUtil::Hexadecimal(from) + "-" + Utils::ColorUtil::Hexadecimal(to);
 }
 
 void ColorScheme::ValidateId() {

@@ -49,5 +49,14 @@ TEST_F(FormatsTest, Utf16AndPatterns) {
   EXPECT_FALSE(Pattern("^[一-龥]$").IsMatch(u"a"));
 }
 
+TEST_F(FormatsTest, TrimmingAndEncodings) {
+  EXPECT_EQ(Trim("\u3000\t a 鱼\u00a0\n"), "a 鱼");
+  EXPECT_EQ(Trim("  "), "");
+  EXPECT_EQ(Encode("鱼", "UTF-16BE"), "\x9c\x7c");
+  EXPECT_EQ(Decode("\xd3\xe3", "GB18030"), "鱼");
+  EXPECT_EQ(Encode({}, "UTF-8"), "");
+  EXPECT_THROW(Encode("a", "none-such"), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace Engine

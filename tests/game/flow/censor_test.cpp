@@ -115,5 +115,15 @@ TEST_F(CensorTest, AnUntrustedServerNeverSeesTheSecret) {
   EXPECT_EQ(tokens, 0);
 }
 
+TEST_F(CensorTest, AServerThatNeverAnswersIsGivenUpAndAnErrorStatusThrows) {
+  EXPECT_THAT([] { Https::Post({.host = getenv("OVANTA_CENSOR_HOST"), .target = "/no?T0KEN"}); },
+              testing::ThrowsMessage<Https::Error>(AllOf(HasSubstr("404"), Not(HasSubstr("T0KEN")))));
+
+  httplib::Server neverAccepts;
+  const std::string host = "127.0.0.1:" + std::to_string(neverAccepts.bind_to_any_port("127.0.0.1"));
+  EXPECT_THAT([&] { Https::Post({.host = host, .timeout = std::chrono::milliseconds(200)}); },
+              testing::ThrowsMessage<Https::Error>(HasSubstr("Timeout")));
+}
+
 }  // namespace
 }  // namespace Ovanta::CensorTextFilter

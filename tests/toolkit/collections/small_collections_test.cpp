@@ -63,5 +63,23 @@ TEST(ResizeableArray, WritesInPlaceAppendsAndFillsGapsFromTheEnd) {
   EXPECT_THROW(letters[1], std::out_of_range);
 }
 
+TEST(Collections, CopiesStayInsideTheirTarget) {
+  BiDictionary<char, int> pairs;
+  pairs.Add(KeyValuePairExts::Reverse(std::pair(1, 'a')));
+  std::vector<std::pair<char, int>> copied(2);
+  pairs.CopyTo(copied, 1);
+  EXPECT_EQ((DictionaryDebugView<char, int>(&pairs).Items()), std::vector{copied[1]});
+  EXPECT_THROW(pairs.CopyTo(copied, 2), std::out_of_range);
+
+  ResizeableArray<bool> flags(0);
+  for (const bool flag : {false, true, true}) flags.Add(flag);
+  EXPECT_TRUE(flags.Remove(false));
+  EXPECT_FALSE(flags.Remove(false));
+  bool target[3] = {};
+  flags.CopyTo(target, 1);
+  EXPECT_THAT(target, testing::ElementsAre(false, true, true));
+  EXPECT_THROW(flags.CopyTo(target, 2), std::out_of_range);
+}
+
 }  // namespace
 }  // namespace BrumelToolkit::Collections

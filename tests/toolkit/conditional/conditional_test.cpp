@@ -43,5 +43,15 @@ TEST(Branches, AreChosenInOrderAndAnewAtEveryWalk) {
   EXPECT_EQ(count, 3);
 }
 
+TEST(Branches, ALazyChoiceKeepsATemporaryListAndWhatIsMissingThrows) {
+  const auto high = std::make_shared<AtLeast>(9);
+  const auto failing = MatchAllFalse(std::vector{std::make_shared<AtLeast>(1), high}, 6);
+  EXPECT_THAT(failing.ToVector(), testing::ElementsAre(high));
+
+  EXPECT_THROW(IsAnyMatch(std::vector<AtLeast*>(1), 0), std::invalid_argument);
+  EXPECT_THROW(Condition<>().IsTrue(), std::logic_error);
+  EXPECT_THROW(Expression<>::Not(nullptr).IsTrue(), std::bad_function_call);
+}
+
 }  // namespace
 }  // namespace BrumelToolkit::ConditionalBranch

@@ -128,5 +128,31 @@ TEST_F(ConfigToolTest, RelativePathsWorkForFilesAndMakeNothing) {
   EXPECT_EQ(PathUtils::ToAbsolutePath("{0}/c"), assets.Path() / "data/c");
 }
 
+TEST_F(ConfigToolTest, ASmallWorkbookThatStandsForAHugeOneIsRefused) {
+  const std::string farCorner = R"(<row r="1000000"><c r="XFD1000000"><v>1</v></c></row>)";
+  for (const std::string& rows : {farCorner, std::string(65 << 20, ' ')}) {
+    const auto huge = WithSheet("<worksheet><sheetData>" + rows + "</sheetData></worksheet>");
+    EXPECT_THAT([&] { ReadWorkbook(huge); },
+                testing::ThrowsMessage<WorkbookError>(testing::HasSubstr("too large")));
+  }
+}
+
+TEST_F(ConfigToolTest, ABufferKeepsItsDataThroughAResetAndBoundsAPartialRead) {
+  ExcelTranslatorBuffer buffer("abcde");
+  buffer.Reset();
+  buffer.Append("X");
+  std::string target = "....";
+  EXPECT_EQ(buffer.ReadBytes(target, -1, 2), 0);
+  EXPECT_EQ(buffer.ReadBytes(target, 1, 9), 3);
+  EXPECT_EQ(target, ".Xbc");
+  EXPECT_EQ(buffer.ReadBytes(target, 0, 4), 2);
+  EXPECT_EQ(target, "debc");
+
+  std::vector<int> numbers;
+  EXPECT_THROW(ExcelTranslatorBuffer().Write(-1).Read(numbers), std::overflow_error);
+  EXPECT_THROW(ExcelTranslatorBuffer().Write(0x7fffffff).Read(numbers), std::out_of_range);
+  EXPECT_THROW(buffer.Write(DataValueType(8), {"x"}), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace BrumelToolkit::ConfigTool

@@ -7,6 +7,7 @@
 #include "toolkit/utils/color_util.h"
 #include "toolkit/utils/file_util_objects.h"
 #include "toolkit/utils/time_util.h"
+#include "engine/system/data_folder.h"
 
 namespace BrumelToolkit::Utils {
 namespace {
@@ -115,6 +116,37 @@ TEST_F(UtilitiesTest, TheEndOfASoundIsReportedOncePerPlay) {
     StepSeconds(10);
   }
   EXPECT_EQ(ends, 2);
+}
+
+TEST_F(UtilitiesTest, StoredValuesPreferAReadableStagingFileAndRefuseAnotherType) {
+  ASSERT_TRUE(WriteObject(At("text"), "old"s));
+  assets.Write("text_temp", "\"cut sh");
+  EXPECT_EQ(SafeBinaryFormatterReadText(At("text")), "old");
+  ASSERT_TRUE(WriteObject(At("text_temp"), "new"s));
+  EXPECT_EQ(SafeBinaryFormatterReadText(At("text")), "new");
+  EXPECT_THAT(log.TakeErrors(), SizeIs(0));
+
+  EXPECT_FALSE(ReadObject<int>(At("text")));
+  EXPECT_FALSE(WriteObject(At("no/such/folder"), 1));
+  EXPECT_THAT(log.TakeErrors(), SizeIs(2));
+}
+
+TEST_F(UtilitiesTest, ReadingStaysInItsFoldersAndRenamingReplacesNothing) {
+  DataFolder::Open(At("data"));
+  const Path other = assets.Write("data/other", "kept");
+  ASSERT_TRUE(WriteAllText(At("data/note"), "\uFEFF鱼"));
+  EXPECT_FALSE(RenameFile(At("data/missing"), "any"));
+  EXPECT_FALSE(RenameFile(At("data/note"), "other"));
+  EXPECT_FALSE(CopyFromStream(At("data/missing"), other));
+  EXPECT_THAT(log.TakeErrors(), SizeIs(2));
+  EXPECT_EQ(ReadFrom(other), "kept");
+  EXPECT_TRUE(RenameFile(At("data/note"), "renamed"));
+  EXPECT_EQ(ReadFrom(At("data/renamed")), "鱼");
+
+  assets.Write("data2/secret", "");
+  for (const char* outside : {"data2/secret", "data/../data2/secret"}) {
+    EXPECT_THROW(ReadFrom(At(outside)), std::invalid_argument);
+  }
 }
 
 }  // namespace
