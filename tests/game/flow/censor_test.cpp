@@ -116,11 +116,13 @@ TEST_F(CensorTest, AnUntrustedServerNeverSeesTheSecret) {
 }
 
 TEST_F(CensorTest, AServerThatNeverAnswersIsGivenUpAndAnErrorStatusThrows) {
-  EXPECT_THAT([] { Https::Post({.host = getenv("OVANTA_CENSOR_HOST"), .target = "/no?T0KEN"}); },
-              testing::ThrowsMessage<Https::Error>(AllOf(HasSubstr("404"), Not(HasSubstr("T0KEN")))));
+  EXPECT_THAT(
+      [] { Https::Post({.host = getenv("OVANTA_CENSOR_HOST"), .target = "/no?T0KEN"}); },
+      testing::ThrowsMessage<Https::Error>(AllOf(HasSubstr("404"), Not(HasSubstr("T0KEN")))));
 
   httplib::Server neverAccepts;
-  const std::string host = "127.0.0.1:" + std::to_string(neverAccepts.bind_to_any_port("127.0.0.1"));
+  const std::string host =
+      "127.0.0.1:" + std::to_string(neverAccepts.bind_to_any_port("127.0.0.1"));
   EXPECT_THAT([&] { Https::Post({.host = host, .timeout = std::chrono::milliseconds(200)}); },
               testing::ThrowsMessage<Https::Error>(HasSubstr("Timeout")));
 }

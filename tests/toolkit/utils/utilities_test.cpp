@@ -1,3 +1,4 @@
+#include "engine/system/data_folder.h"
 #include "engine/system/files.h"
 #include "engine/text/formats.h"
 #include "tests/support/engine_test.h"
@@ -7,7 +8,6 @@
 #include "toolkit/utils/color_util.h"
 #include "toolkit/utils/file_util_objects.h"
 #include "toolkit/utils/time_util.h"
-#include "engine/system/data_folder.h"
 
 namespace BrumelToolkit::Utils {
 namespace {
