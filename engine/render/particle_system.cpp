@@ -144,9 +144,11 @@ void ParticleSystem::Emit(float seconds) {
 }
 
 ParticleSystem::Particle ParticleSystem::Spawn() const {
-  const float heading = Random::Range(-spread, spread) / 2;
+  const float bearing = Random::Range(-180.0F, 180.0F);
+  const float heading = bearing * spread / 360;
+  const Vector3 outward = AngleAxis(bearing, kForward) * kUp;
   const Vector3 direction = AngleAxis(heading, kForward) * kUp;
-  Particle particle{.position = direction * radius * std::sqrt(Random::Value()),
+  Particle particle{.position = outward * radius * std::sqrt(Random::Value()),
                     .velocity = direction * Within(speed),
                     .angle = heading + Within(angle),
                     .spin = Within(spin),

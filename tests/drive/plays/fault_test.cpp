@@ -9,12 +9,6 @@ constexpr int kSummaryRequest = 1010;
 const std::string kToEditor = kLogIn + kAcceptNickname + kOpenEditor;
 const std::string kToPlay = kToEditor + kConfirmDesign + kReachPlay;
 
-const std::string kOpenReedit = R"(
-  press OnReeditBodyButtonClick
-  wait EditorPanel
-  gone GamingPanel
-)";
-
 /// Only the heartbeat notices a closed socket, after fifteen seconds.
 const std::string kStartOver = "wait UiToast 90\n texts" + kLogIn;
 
@@ -63,7 +57,7 @@ TEST_F(FaultTest, CutAtTheSummary) {
 }
 
 TEST_F(FaultTest, EveryRequestIsRefusedOnce) {
-  Serve(40, kImmortal);
+  Serve(60, kImmortal);
   // All but the two requests that the game never sends.
   for (const int command :
        {1001, 1002, 1004, 1005, 1006, 1007, 1008, 1010, 1011, 1012, 1013, 1014, 1015}) {
@@ -81,7 +75,7 @@ TEST_F(FaultTest, EveryRequestIsRefusedOnce) {
       kOpenEditor + kConfirmDesign + readToast + kOpenEditor + kConfirmDesign + kLogIn + kReachPlay;
   // The upload, and the summary, which is then still there at the next login.
   script +=
-      kOpenReedit + DragPart("zui1", "0.5 0.42") + kConfirmDesign + kReachPlay + "wait HomePage 90";
+      kOpenReedit + DragPart("zui1", "0.5 0.38") + kConfirmDesign + kReachPlay + "wait HomePage 90";
   Play(script);
 
   // Its acknowledgement.

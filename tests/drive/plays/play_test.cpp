@@ -31,6 +31,7 @@ std::string DragPart(const std::string& part, const std::string& to) {
 PlayTest::PlayTest() {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("LP_NUM_THREADS", "2", 1);  // For drawing in software.
   unsetenv("OVANTA_CENSOR_HOST");
 }
 

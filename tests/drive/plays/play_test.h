@@ -43,6 +43,12 @@ inline const std::string kReachPlay = R"(
   press OnFocusTargetChange
 )";
 
+inline const std::string kOpenReedit = R"(
+  press OnReeditBodyButtonClick
+  wait EditorPanel
+  gone GamingPanel
+)";
+
 inline const std::string kLeaveSummary = R"(
   wait SummaryPage 90
   texts

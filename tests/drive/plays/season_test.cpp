@@ -6,37 +6,29 @@ namespace {
 
 using testing::HasSubstr;
 
-const std::string kMouth = DragPart("zui1", "0.5 0.42");
-const std::string kEyes = DragPart("eye", "0.45 0.48");
+const std::string kMouth = DragPart("zui1", "0.5 0.38");
+const std::string kEyes = DragPart("eye", "0.45 0.46");
 const std::string kFeelers = DragPart("chujiao", "0.37 0.55");
 
 using SeasonTest = PlayTest;
 
 TEST_F(SeasonTest, ANewPlayerPlaysSurvivalAndEvolves) {
-  Serve(40, kImmortal, /*isFirstStart=*/true);
-  const std::string shown = Play(kLogIn + kAcceptNickname + R"(
-      wait TutoHome
-      press OnBtnCloseClick
-      gone TutoHome)" + kOpenEditor +
-                                 R"(
-      wait EditPanelHelperPage
-      press OnBtnCloseClick
-      gone EditPanelHelperPage
-    )" + kMouth + kEyes + "texts" +
-                                 kConfirmDesign + R"(
-      wait UiPreparationAreaPage
-      wait TutoPool 60
-      press OnBtnCloseClick
-      gone TutoPool)" + kReachPlay +
-                                 R"(
-      press OnReeditBodyButtonClick
-      wait EditorPanel
-      gone GamingPanel
-    )" + kFeelers + kConfirmDesign +
-                                 kReachPlay + kLeaveSummary);
+  Serve(60, kImmortal, /*isFirstStart=*/true);
+  const auto dismiss = [](const std::string& view) {
+    return "\nwait " + view + " 60\n press OnBtnCloseClick\n gone " + view + "\n";
+  };
+  std::string script = kLogIn + kAcceptNickname + dismiss("TutoHome");
+  script +=
+      kOpenEditor + dismiss("EditPanelHelperPage") + kMouth + kEyes + "texts" + kConfirmDesign;
+  script += "wait UiPreparationAreaPage" + dismiss("TutoPool") + kReachPlay;
+  script += kOpenReedit + kFeelers + kConfirmDesign + kReachPlay;
+  // The editor now starts from the body that the server has stored.
+  script += kOpenReedit + "texts\n press OnCancelButtonClick" + kReachPlay + kLeaveSummary;
 
-  EXPECT_THAT(shown, HasSubstr("\n210 / 300\n")) << "A mouth and a pair of eyes cost 90";
-  EXPECT_THAT(shown, HasSubstr("\nGeneration 2\n"));
+  const std::string shown = Play(script);
+  EXPECT_THAT(shown, HasSubstr("\n210/300\n")) << "A mouth and a pair of eyes cost 90";
+  EXPECT_THAT(shown, HasSubstr("\n1.1\nSpeed\n")) << "The feelers add to a speed of 0.9";
+  EXPECT_THAT(shown, HasSubstr("\nThe whole season\n"));
   EXPECT_THAT(
       Engine::ReadFile(folder.Path() / "game/analytics.jsonl"),
       AllOf(HasSubstr("register"), HasSubstr("survival_start"), HasSubstr("survival_result")));
@@ -50,7 +42,7 @@ TEST_F(SeasonTest, ABattleStartsWithItsBudget) {
       press OnBtnCompleteClick
       gone EditorPanelDna
     )" +
-       DragPart("zui2", "0.5 0.42") + kConfirmDesign + kReachPlay + kLeaveSummary);
+       DragPart("zui2", "0.5 0.38") + kConfirmDesign + kReachPlay + kLeaveSummary);
   EXPECT_THAT(Engine::ReadFile(folder.Path() / "game/analytics.jsonl"), HasSubstr("brawl_result"));
 }
 
