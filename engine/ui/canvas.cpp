@@ -142,7 +142,8 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::FitToScreen() {
-  if (renderMode == RenderMode::WorldSpace) return;
+  // A nested canvas is briefly the outermost, while its view waits to be parented.
+  if (renderMode == RenderMode::WorldSpace || overrideSorting) return;
   const Vector2 screen = Screen::Instance().Size();
   const Vector2 room = screen / referenceSize;
   const float pixelsPerUnit = std::min(room.x, room.y);

@@ -91,7 +91,8 @@ void GamingPanel::SetFreeAimMode(bool enable) {
 }
 
 void GamingPanel::LocateFocusingActor() {
-  if (!_targetData || !_controller->FocusDriverEntity(_targetData->id)) _controller->FocusNext();
+  if (!IsAlive(_targetData) || !_controller->FocusDriverEntity(_targetData->id))
+    _controller->FocusNext();
   SetFreeAimMode(false);
 }
 

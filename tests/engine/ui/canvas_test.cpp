@@ -38,6 +38,13 @@ TEST_F(CanvasTest, AViewOnACameraCanvasHasWorldPositionsAtOnceAndFollowsTheCamer
   EXPECT_TRUE(Near(view->GetTransform().Position(), {0, 9, 30}));
 }
 
+TEST_F(CanvasTest, ACanvasInAViewKeepsItsRectangleUntilTheViewIsParented) {
+  const auto view = Spawn(R"({"rect": "fill", "children": {
+    "Front": {"rect": "fill", "Canvas": {"overrideSorting": true}}}})");
+  view->GetTransform().SetParent(canvas->GetTransform(), false);
+  EXPECT_EQ(RectOf("Front"), Rect(0, 0, 540, 960));
+}
+
 TEST_F(CanvasTest, NestedLayoutsSettleInOneFrame) {
   const auto column = Show(R"({"rect": {"anchor": "top-left", "size": [300, 0]},
     "ColumnLayout": {"padding": 10, "spacing": 5, "stretch": true, "fit": true}, "children": {
