@@ -18,6 +18,8 @@ using Network::Client::SeasonStatus;
 using UI::UiPreparationAreaPage;
 
 constexpr float kPollSeconds = 0.5F;
+/// After this many refusals in a row, the season is taken to be gone.
+constexpr int kMostRefusals = 10;
 
 /// Asks about one season again and again, with one request.
 class SeasonPoll {
@@ -84,7 +86,9 @@ Task<> PrepareProcedure::WaitEnterGame(CancellationToken entry) {
   page->UpdateSeasonInfo(season.Info());
 
   GameLog::ProcedureInfo("等待赛季进入预备状态");
-  while (season.Info().seasonStatus <= SeasonStatus::WaitPlayerJoin) {
+  for (int refusals = 0; season.Info().seasonStatus <= SeasonStatus::WaitPlayerJoin;) {
+    refusals = season.IsError() ? refusals + 1 : 0;
+    if (refusals == kMostRefusals) throw std::runtime_error("The season's status is unknown");
     co_await Delay(kPollSeconds, entry);
     co_await season.Ask();
     page->UpdateSeasonInfo(season.Info());

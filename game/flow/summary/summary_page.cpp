@@ -1,5 +1,7 @@
 #include "game/flow/summary/summary_page.h"
 
+#include <span>
+
 #include "engine/core/log.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/text/formats.h"
@@ -84,9 +86,8 @@ void SummaryPage::ShowOutcome(const SeasonSummaryInfo& info) {
 void SummaryPage::ShowBodies(const SeasonSummaryInfo& info) {
   const std::vector<std::string>& history = info.bodyHistory;
   if (info.mode == GameMode::Survival) {
-    for (std::size_t slot = 0; slot < std::min(history.size(), bodyViews.size()); ++slot) {
-      SetBiologyView(slot, history[slot]);
-    }
+    const auto newest = std::span(history).last(std::min(history.size(), bodyViews.size()));
+    for (std::size_t slot = 0; slot < newest.size(); ++slot) SetBiologyView(slot, newest[slot]);
     return;
   }
   for (const Ref<SceneObject>& object : hideOnBattleMode) object->SetActive(false);

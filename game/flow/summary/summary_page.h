@@ -30,7 +30,7 @@ class SummaryPage final : public UiViewBase,
   void OnAfterClose() override;
 
   void ShowOutcome(const GamePlay::SeasonSummaryInfo& info);
-  /// The history is newest first, and as much of it as fits is shown.
+  /// The history is oldest first. Of one that is too long, the newest bodies are shown.
   void ShowBodies(const GamePlay::SeasonSummaryInfo& info);
   /// An entry that is empty or cannot be read leaves its slot empty.
   void SetBiologyView(std::size_t index, const std::string& json);

@@ -118,6 +118,14 @@ TEST_F(SeasonTest, AModeWithoutBudgetsOrARefusedStreamReboots) {
   EXPECT_THAT(log.TakeErrors(), testing::Contains("开启同步推流失败，流程中断"));
 }
 
+TEST_F(SeasonTest, ASeasonThatTheServerKeepsDenyingIsNotWaitedForForEver) {
+  server->refusals[Command::SeasonInfo] = 1003;
+  JoinSurvival();
+  WaitFor<StartPage>();
+  ExpectToast("flow_failed");
+  EXPECT_THAT(log.TakeErrors(), testing::Contains("The season's status is unknown"));
+}
+
 TEST_F(SeasonTest, ARebootInThePreparationLeavesNothingBehindAndTheLoginRejoins) {
   JoinSurvival();
   WaitFor<UiPreparationAreaPage>();
@@ -195,12 +203,13 @@ TEST_F(SeasonTest, TheSummaryShowsAsMuchOfAnyHistoryAsItCan) {
                                    .totalDeadByBattle = 2,
                                    .totalDeadByLifeEnd = 3,
                                    .totalDeadByHungry = 1,
-                                   .bodyHistory = {"{broken", "", body, body}};
+                                   .bodyHistory = {body, body, "{broken", "", body}};
   const auto open = [&] {
     Await(CameraGroup()->CloseAll());
     return Await(CameraGroup()->Open<SummaryPage, GamePlay::SeasonSummaryInfo>(info));
   };
   EXPECT_EQ(BodiesIn(*open()), 1);
+  EXPECT_TRUE(Scene::Instance().Find("Third/Body")->GetComponentInChildren<Body::BodyController>());
   EXPECT_THAT(log.TakeErrors(), testing::SizeIs(1));
   EXPECT_EQ(TextAt("SummaryPage/Outcome"), "Extinct");
   EXPECT_EQ(TextAt("Time/Value"), "02:05");
@@ -210,8 +219,8 @@ TEST_F(SeasonTest, TheSummaryShowsAsMuchOfAnyHistoryAsItCan) {
   open();
   EXPECT_EQ(TextAt("SummaryPage/Outcome"), "Rank 3");
   EXPECT_TRUE(
-      Scene::Instance().Find("Previous/Body")->GetComponentInChildren<Body::BodyController>());
-  EXPECT_FALSE(Scene::Instance().Find("Bodies/Latest"));
+      Scene::Instance().Find("Second/Body")->GetComponentInChildren<Body::BodyController>());
+  EXPECT_FALSE(Scene::Instance().Find("Bodies/First"));
 }
 
 /// A body without a mouth starves within seconds.
