@@ -2,6 +2,7 @@
 
 #include "game/body/body_controller.h"
 #include "game/body/placement/dynamic_body_contactor.h"
+#include "game/core/numbers/narrow.h"
 #include "game/core/util/game_utils.h"
 #include "game/flow/dialogs/dna_tip_toast.h"
 
@@ -87,7 +88,8 @@ void EditorAttachControlHelper::OnDetach() {
 void EditorAttachControlHelper::ShowPrice(int sign) const {
   const auto* config = Util::GameUtils::GetDataConfig(*controller, controller->GameMode());
   if (config == nullptr || config->price == 0) return;
-  UI::DnaTipToast::ShowAtWorldPosition(entry->GetTransform().Position(), sign * config->price);
+  UI::DnaTipToast::ShowAtWorldPosition(entry->GetTransform().Position(),
+                                       Config::Narrow(std::int64_t{sign} * config->price));
 }
 
 }  // namespace Ovanta::Body

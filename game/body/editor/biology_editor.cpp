@@ -4,6 +4,7 @@
 #include "game/body/attach/attach_controller.h"
 #include "game/core/config/client_config.h"
 #include "game/core/game.h"
+#include "game/core/numbers/narrow.h"
 #include "toolkit/assets/asset.h"
 
 namespace Ovanta::EditMode {
@@ -48,9 +49,9 @@ void BiologyEditor::CreateNewAttach(const std::string& attachType) {
 void BiologyEditor::AddSize(int delta) {
   if (delta == 0) return;
   const Config::ConfigSize& size = (*Game::Config())[_gameMode].gameConfig->size;
+  const int gear = Config::Narrow(std::int64_t{_body->SizeGear()} + delta);
   // The limits are the server's, and may cross.
-  _body->SetSizeGear(
-      std::max(std::min(_body->SizeGear() + delta, size.maxSizeGear), size.minSizeGear));
+  _body->SetSizeGear(std::max(std::min(gear, size.maxSizeGear), size.minSizeGear));
   UpdateProperty();
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <stdexcept>
 
+#include "game/core/numbers/narrow.h"
 #include "game/core/numbers/record_json.h"
 
 namespace Ovanta::Config {
@@ -37,11 +37,6 @@ float Root(float value) { return std::sqrt(std::max(value, 0.0F)); }
 float Square(float value) { return value * value; }
 
 float Slowed(float rate, int size) { return rate / Root(static_cast<float>(std::max(size, 1))); }
-
-int Narrow(std::int64_t value) {
-  using Limits = std::numeric_limits<int>;
-  return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
-}
 
 template <class T, class Key, class Field>
 const T* FindBy(const std::vector<T>& list, const Key& key, Field field) {

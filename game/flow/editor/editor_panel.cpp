@@ -5,6 +5,7 @@
 #include "engine/reflect/type_builder.h"
 #include "game/core/config/client_config.h"
 #include "game/core/game.h"
+#include "game/core/numbers/narrow.h"
 #include "game/flow/dialogs/dna_tip_toast.h"
 #include "game/flow/editor/part_catalogue.h"
 
@@ -74,7 +75,7 @@ void EditorPanel::DynamicUpdateDna() {
   // The editor ends a moment before its panel.
   if (!_editor) return;
   const int total = _editor->DnaTotal();
-  const int left = total - _dnaUsed;
+  const int left = Config::Narrow(std::int64_t{total} - _dnaUsed);
   Model().dna.SetValue({left, total});
   Model().isAllowAddSize.SetValue(_sizeGear < _config->size.maxSizeGear &&
                                   left >= _config->size.gearPrice);
@@ -104,7 +105,7 @@ void EditorPanel::OnDestroy() {
 void EditorPanel::ChangeSize(int gears) {
   _editor->AddSize(gears);
   DnaTipToast::ShowAtScreenPosition(Input::Instance().MousePosition(),
-                                    -gears * _config->size.gearPrice);
+                                    Config::Narrow(std::int64_t{-gears} * _config->size.gearPrice));
 }
 
 void EditorPanelDna::Describe(TypeBuilder<EditorPanelDna>& type) {

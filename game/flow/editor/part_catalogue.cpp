@@ -83,7 +83,7 @@ bool UiAttachItemView::IsLocked() const { return _panel->Editor()->DnaTotal() < 
 
 bool UiAttachItemView::IsAffordable() const {
   const BiologyEditor& editor = *_panel->Editor();
-  return editor.DnaTotal() - editor.PropertyData().dnaUsed.Value() >= _price;
+  return std::int64_t{editor.DnaTotal()} - editor.PropertyData().dnaUsed.Value() >= _price;
 }
 
 void UiAttachItemView::SetSelected(bool selected) const {

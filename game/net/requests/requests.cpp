@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/text/debug_text.h"
+#include "game/core/numbers/narrow.h"
 #include "game/world/properties/property_data.h"
 
 namespace Ovanta::Network::Request {
@@ -31,7 +32,7 @@ std::string RequestSeasonInfo::ToString() const {
 int RequestUploadBodyData::CalculateDnaUse(const Client::PlayerData& playerData, GameMode mode,
                                            const SharedBody& metadata) {
   const std::int64_t used = GamePlay::Property::PropertyData<>::DnaUsed(mode, metadata).Value();
-  return static_cast<int>(playerData.dna + used - playerData.dnaMax);
+  return Config::Narrow(playerData.dna + used - playerData.dnaMax);
 }
 
 std::string RequestUploadBodyData::ToString() const {

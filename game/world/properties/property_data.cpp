@@ -1,12 +1,11 @@
 #include "game/world/properties/property_data.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <stdexcept>
 
 #include "game/core/config/client_config.h"
 #include "game/core/game.h"
+#include "game/core/numbers/narrow.h"
 #include "game/core/text/time_converter.h"
 #include "game/core/util/game_utils.h"
 
@@ -66,11 +65,9 @@ PropertyData<int> Formulas::SizeGear(GameMode mode, SharedBody body) {
 
 PropertyData<int> Formulas::DnaUsed(GameMode mode, SharedBody body) {
   const auto calculate = [=] {
-    // The gear and the prices come from the network, and may not fit an `int` together.
     auto dna = std::int64_t{Require(body).sizeGear} * NumbersOf(mode).size.gearPrice;
     for (const AttachMetadata& part : body->attacheMetas) dna += EntryOf(part, mode).price;
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(dna, Limits::min(), Limits::max()));
+    return Config::Narrow(dna);
   };
   return {PropertyName::DnaUsed, mode, calculate};
 }

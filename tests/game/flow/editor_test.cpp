@@ -210,6 +210,15 @@ TEST_F(EditorTest, TheCatalogueAndTheSizeButtonsKeepToTheBudget) {
   EXPECT_EQ(TheBody()->SizeGear(), 2);
 }
 
+TEST_F(EditorTest, ExtremePricesDoNotOverflow) {
+  (*Game::Config())[GameMode::Survival].gameConfig->Overwrite(
+      R"({"size": {"gearPrice": -2147483648}})");
+  Open(300);
+  player.Click("Grow");
+  Step();
+  EXPECT_EQ(Dna(), "2147483647/300");
+}
+
 TEST_F(EditorTest, HandlesShapeTheBodyAndButtonsLeaveTheSelectionAlone) {
   Open(300);
   Attach("qi", {-1.4F, -0.5F});
