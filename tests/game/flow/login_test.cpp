@@ -137,6 +137,8 @@ TEST_F(LoginTest, TheHomeTutorialLiftsTheButtonsOnceAndAnyTapEndsIt) {
   const Ref<SceneObject> modes = Scene::Instance().Find("HomePage/Modes");
   ASSERT_TRUE(Shown<TutoHome>());
   EXPECT_EQ(modes->GetComponent<Canvas>()->sortingOrder, 2);
+  EXPECT_EQ(Scene::Instance().Find("Front/ModeMark")->GetTransform().LossyScale(),
+            modes->GetTransform().LossyScale());
   Press("Survival/Play");
   Play(0.5F);
   EXPECT_FALSE(modes->GetComponent<Canvas>());
