@@ -9,6 +9,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/disposable.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 
@@ -18,6 +19,22 @@ namespace {
 constexpr int kSampleRate = 44'100;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 32;
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card ALSA writes a screenful to the terminal, where one warning says it all.
+Disposable MuteAlsa() {
+  void* library = SDL_LoadObject("libasound.so.2");
+  if (library == nullptr) return {};
+  using SetHandler = int (*)(decltype(&IgnoreAlsaError));
+  const auto setHandler =
+      reinterpret_cast<SetHandler>(SDL_LoadFunction(library, "snd_lib_error_set_handler"));
+  if (setHandler != nullptr) setHandler(IgnoreAlsaError);
+  return Disposable([library, setHandler] {
+    if (setHandler != nullptr) setHandler(nullptr);
+    SDL_UnloadObject(library);
+  });
+}
 
 class Mixer {
  public:
@@ -31,6 +48,7 @@ class Mixer {
 
   void Open() {
     if (_isOpen) return;
+    const ScopedDisposable muted = MuteAlsa();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     _isOpen = hasDriver && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) == 0;
     if (_isOpen) {

@@ -142,8 +142,12 @@ TEST_F(AudioTest, TheDeviceFollowsVolumeAndDestruction) {
 }
 
 TEST_F(AudioTest, WithoutADeviceThereIsOneWarningAndSourcesStillWork) {
-  setenv("SDL_AUDIODRIVER", "none-such", 1);
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  setenv("AUDIODEV", "none-such", 1);
+  testing::internal::CaptureStderr();
   AudioOutput::Open();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  unsetenv("AUDIODEV");
   const auto source = NewSource();
   source->Play();
   EXPECT_TRUE(source->IsPlaying());
