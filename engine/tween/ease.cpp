@@ -11,14 +11,8 @@ float Evaluate(Ease ease, float t) {
   switch (ease) {
     case Ease::Linear:
       break;
-    case Ease::InQuad:
-      return t * t;
     case Ease::OutQuad:
       return 1 - rest * rest;
-    case Ease::InOutQuad:
-      return t < 0.5F ? 2 * t * t : 1 - 2 * rest * rest;
-    case Ease::OutCubic:
-      return 1 - rest * rest * rest;
     case Ease::InOutSine:
       return (1 - std::cos(std::numbers::pi_v<float> * t)) / 2;
     case Ease::InBack:

@@ -5,8 +5,7 @@
 
 namespace Engine {
 
-BOOST_DEFINE_ENUM_CLASS(Ease, Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutSine, InBack,
-                        OutBack)
+BOOST_DEFINE_ENUM_CLASS(Ease, Linear, OutQuad, InOutSine, InBack, OutBack)
 
 /// The progress at `t` from 0 to 1. The "back" curves overshoot.
 float Evaluate(Ease ease, float t);

@@ -16,10 +16,9 @@ struct Tween::State {
     std::shared_ptr<State> tween;
   };
 
-  /// Shows the tween as it is `time` seconds after its start, its delay included.
+  /// Shows the tween as it is `time` seconds after its start.
   void Seek(float time) {
     if (target.Identity() != nullptr && !target) End();
-    time -= delay;
     if (ended || time < 0) return;
 
     const bool isOver = time >= seconds - 1e-5F;
@@ -41,7 +40,6 @@ struct Tween::State {
   }
 
   Ref<Trackable> target;
-  float delay = 0;
   float seconds = 0;
   float elapsed = 0;
   Ease ease = Ease::OutQuad;
@@ -96,16 +94,6 @@ const Tween& Tween::SetEase(Ease ease) const {
   return *this;
 }
 
-const Tween& Tween::SetDelay(float seconds) const {
-  Require().delay = seconds;
-  return *this;
-}
-
-const Tween& Tween::SetTarget(Ref<Trackable> target) const {
-  Require().target = std::move(target);
-  return *this;
-}
-
 const Tween& Tween::OnComplete(Handler<> handler) const {
   Require().onComplete = std::move(handler);
   return *this;
@@ -121,13 +109,8 @@ const Tween& Tween::Join(const Tween& part) const {
   State& joined = part.Require();
   joined.inSequence = true;
   sequence.parts.push_back({sequence.lastAppended, part._state});
-  sequence.seconds =
-      std::max(sequence.seconds, sequence.lastAppended + joined.delay + joined.seconds);
+  sequence.seconds = std::max(sequence.seconds, sequence.lastAppended + joined.seconds);
   return *this;
-}
-
-const Tween& Tween::AppendInterval(float seconds) const {
-  return Append({nullptr, seconds, nullptr});
 }
 
 bool Tween::IsActive() const { return _state && !_state->ended; }

@@ -27,8 +27,6 @@ class Tween {
 
   /// The default is `Ease::OutQuad`.
   const Tween& SetEase(Ease ease) const;
-  const Tween& SetDelay(float seconds) const;
-  const Tween& SetTarget(Ref<Trackable> target) const;
   /// Not called for a tween that is killed.
   const Tween& OnComplete(Handler<> handler) const;
 
@@ -36,7 +34,6 @@ class Tween {
   const Tween& Append(const Tween& part) const;
   /// For a sequence: `part` starts with the one appended last.
   const Tween& Join(const Tween& part) const;
-  const Tween& AppendInterval(float seconds) const;
 
   bool IsActive() const;
   /// Stops it where it is.
@@ -67,10 +64,6 @@ Tween TweenProperty(T& target, Getter get, Setter set, Value goal, float seconds
       std::invoke(set, target, start * (1 - t) + goal * t);
     };
   });
-}
-
-inline Tween TweenPosition(Transform& target, Vector3 goal, float seconds) {
-  return TweenProperty(target, &Transform::Position, &Transform::SetPosition, goal, seconds);
 }
 
 inline Tween TweenLocalPosition(Transform& target, Vector3 goal, float seconds) {

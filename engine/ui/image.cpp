@@ -1,7 +1,6 @@
 #include "engine/ui/image.h"
 
 #include <algorithm>
-#include <numbers>
 
 #include "engine/font/alignment.h"
 #include "engine/reflect/type_builder.h"
@@ -41,23 +40,6 @@ struct Brush {
     }
   }
 
-  /// One triangle for each eighth of a turn, so that none cuts a corner.
-  void Sector(const Rect& rect, float amount) const {
-    const auto vertex = [&](Vector2 uv) {
-      return Vertex{MultiplyPoint(toWorld, {rect.Min() + rect.Size() * uv, 0}), uv, color};
-    };
-    const auto onEdge = [&](int eighth) {
-      const float turns = std::min(static_cast<float>(eighth) / 8, amount);
-      const float angle = turns * 2 * std::numbers::pi_v<float>;
-      const Vector2 way(std::sin(angle), std::cos(angle));
-      return vertex(0.5F + 0.5F * way / std::max(std::abs(way.x), std::abs(way.y)));
-    };
-    for (int eighth = 0; eighth < 8; ++eighth) {
-      painter.Triangles(std::array{vertex(Vector2(0.5F)), onEdge(eighth), onEdge(eighth + 1)},
-                        std::array{0, 1, 2});
-    }
-  }
-
   Painter& painter;
   const Matrix4& toWorld;
   Color color;
@@ -75,8 +57,7 @@ void Image::Describe(TypeBuilder<Image>& type) {
       .Field("sprite", &Image::sprite)
       .Field("preserveAspect", &Image::preserveAspect)
       .Field("radius", &Image::radius)
-      .Field("fillAmount", &Image::fillAmount)
-      .Field("fillMethod", &Image::fillMethod);
+      .Field("fillAmount", &Image::fillAmount);
 }
 
 void Image::SetNativeSize() {
@@ -88,7 +69,6 @@ void Image::Draw(Painter& painter, const Matrix4& toWorld, Color shade) {
   Rect rect = GetRectTransform().GetRect();
   // Written so that an amount which is no number shows nothing.
   if (!(fillAmount > 0) || rect.width <= 0 || rect.height <= 0) return;
-  const float amount = std::min(fillAmount, 1.0F);
   if (shown != nullptr && preserveAspect) {
     const Vector2 room = rect.Size() / shown->Size();
     rect = Align(shown->Size() * std::min(room.x, room.y), rect, Alignment::Center);
@@ -96,10 +76,8 @@ void Image::Draw(Painter& painter, const Matrix4& toWorld, Color shade) {
 
   painter.Use(shown != nullptr ? &shown->GetTexture() : nullptr, material.get());
   const Brush brush{painter, toWorld, shade};
-  const Vector2 part = fillMethod == FillMethod::Vertical ? Vector2(1, amount) : Vector2(amount, 1);
-  if (fillMethod == FillMethod::Radial) {
-    brush.Sector(rect, amount);
-  } else if (shown != nullptr && IsSliced(*shown)) {
+  const Vector2 part(std::min(fillAmount, 1.0F), 1);
+  if (shown != nullptr && IsSliced(*shown)) {
     brush.Slices(Rect::FromCorners(rect.Min(), rect.Min() + rect.Size() * part), *shown, radius);
   } else {
     brush.Part(rect, Rect::FromCorners({}, part));

@@ -1,17 +1,11 @@
 /// A sprite or a plain rectangle on a canvas.
 #pragma once
 
-#include <boost/describe/enum.hpp>
-
 #include "engine/ui/graphic.h"
 
 namespace Engine {
 
 class Sprite;
-
-/// From the left, from the bottom, or clockwise from the top.
-enum class FillMethod { Horizontal, Vertical, Radial };
-BOOST_DESCRIBE_ENUM(FillMethod, Horizontal, Vertical, Radial)
 
 /// A sprite with a border is sliced: its corners keep their shape, and shrink evenly where the
 /// rectangle has no room for them. Without a sprite the image is a rectangle of its colour.
@@ -31,9 +25,8 @@ class Image : public Graphic {
   bool preserveAspect = false;
   /// Above 0, the size of a sliced sprite's corners.
   float radius = 0;
-  /// How much of it is shown, from 0 to 1. A sliced sprite is shortened, and keeps its ends.
+  /// How much of it is shown from the left, 0 to 1. A sliced sprite keeps both its ends.
   float fillAmount = 1;
-  FillMethod fillMethod = FillMethod::Horizontal;
 
  private:
   const Sprite* Shown() const { return (overrideSprite ? overrideSprite : sprite).get(); }

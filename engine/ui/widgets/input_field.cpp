@@ -22,7 +22,6 @@ bool IsControl(char16_t unit) { return unit < u' ' || unit == 0x7F; }
 void InputField::Describe(TypeBuilder<InputField>& type) {
   type.Base<Selectable>()
       .Field("text", &InputField::text)
-      .Field("characterLimit", &InputField::characterLimit)
       .Field("label", &InputField::label)
       .Field("placeholder", &InputField::placeholder)
       .Field("caret", &InputField::caret)
@@ -141,7 +140,6 @@ void InputField::Insert(std::string_view entered) {
     // The two halves of a pair go in together or not at all.
     std::u16string character = units.substr(at, U16_IS_LEAD(units[at]) ? 2 : 1);
     at += character.size();
-    if (characterLimit > 0 && Length() + std::ssize(character) > characterLimit) return;
     for (char16_t& unit : character) {
       if (onValidateInput && !IsControl(unit)) unit = onValidateInput(text, _caretIndex, unit);
     }

@@ -22,7 +22,6 @@ class InputField : public Selectable {
   /// Takes it as it is, and raises `onValueChanged` when that is a change.
   void SetText(std::string value);
 
-  bool IsFocused() const { return _focused; }
   void Focus();
   void Unfocus();
 
@@ -48,8 +47,6 @@ class InputField : public Selectable {
   int BesideCaret(int direction) const;
 
   std::string text;
-  /// In UTF-16 units; 0 for none.
-  int characterLimit = 0;
   /// Shows the text. It fills a masked parent, in which it slides to keep the caret in sight.
   Ref<Text> label;
   /// Shown while there is no text.

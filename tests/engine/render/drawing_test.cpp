@@ -1,4 +1,5 @@
 #include "engine/assets/resources.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_draw.h"
@@ -129,6 +130,13 @@ TEST_F(DrawingTest, ASkinFollowsItsBonesAndShapesAndBakesWhereItIsDrawn) {
   EXPECT_TRUE(Near(body->GetTransform().TransformPoint(baked.vertices[2]), {4, 1, 0}));
   EXPECT_TRUE(Near(baked.normals[2], -kForward));
   EXPECT_THROW(skin->SetBlendShapeWeight(1, 50), std::out_of_range);
+
+  body->AddComponent<MeshCollider>()->mesh = std::make_shared<Mesh>(baked);
+  for (const Vector2& at :
+       {Vector2(2.9F, 0.8F), Vector2(0, -3.8F), Vector2(0, 0), Vector2(3, 1.3F)}) {
+    const bool isDrawn = LooksLike(At(at.x, at.y), "#ff0000");
+    EXPECT_EQ(Physics::Raycast(Ray({at, -10}, kForward)).has_value(), isDrawn) << at.y;
+  }
 }
 
 TEST_F(DrawingTest, AShrunkPictureHasNoDarkFringe) {

@@ -116,9 +116,9 @@ TEST_F(TaskTest, StreamsKeepTheirRhythmUntilDisposedOrOrphaned) {
 TEST_F(TaskTest, ASequenceRunsJoinedPartsTogetherAndAppendedOnesAfter) {
   Transform& box = SceneObject::Create("box")->GetTransform();
   const Task<> done = Tween::Sequence()
-                          .Append(TweenPosition(box, {2, 0, 0}, 1).SetEase(Ease::Linear))
+                          .Append(TweenLocalPosition(box, {2, 0, 0}, 1).SetEase(Ease::Linear))
                           .Join(TweenScale(box, Vector3(3), 0.5F))
-                          .Append(TweenPosition(box, {2, 4, 0}, 1).SetEase(Ease::Linear))
+                          .Append(TweenLocalPosition(box, {2, 4, 0}, 1).SetEase(Ease::Linear))
                           .Wait();
   StepSeconds(0.5F);
   EXPECT_TRUE(Near(box.Position(), {1, 0, 0}));
@@ -136,7 +136,7 @@ TEST_F(TaskTest, ATweenEndsQuietlyWhenKilledCancelledOrItsTargetGoes) {
   const Ref<Transform> destroyed = SceneObject::Create("destroyed")->GetTransform();
   const CancellationSource source;
   const auto move = [&](Transform& target, const CancellationToken& ct) {
-    return TweenPosition(target, kUp, 1).OnComplete([] { ADD_FAILURE(); }).Wait(ct);
+    return TweenLocalPosition(target, kUp, 1).OnComplete([] { ADD_FAILURE(); }).Wait(ct);
   };
   const std::vector tasks{move(*killed, {}), move(*destroyed, {})};
   const Task<> interrupted = move(*cancelled, source.Token());

@@ -94,7 +94,9 @@ TEST_F(CanvasDrawingTest, TheWorldThenACameraCanvasThenBodiesInFrontThenTheOverl
   AddAsset("Square.svg",
            R"(<svg viewBox="0 0 100 100"><path d="M0 0H100V100H0" fill="#fff"/></svg>)");
   Show(R"({"rect": {"size": 40}, "Image": {"color": "#ffffff"}})");
-  Spawn(R"({"scale": 4, "SpriteRenderer": {"sprite": "Square", "color": "#0000ff"}})");
+  // A body is solid: it is drawn first, and its depth has to keep the canvas off it.
+  AddAsset("Solid.frag", "#pragma opaque\nvoid main() { fragColor = vec4(0, 0, 1, 1); }");
+  Spawn(R"({"scale": 4, "SpriteRenderer": {"sprite": "Square", "material": {"shader": "Solid"}}})");
   Show(R"({"rect": {"size": 120}, "Image": {"color": "#00ff00"}})", "ScreenSpaceCamera");
   Spawn(R"({"scale": 8, "position": [0, 0, 50],
             "SpriteRenderer": {"sprite": "Square", "color": "#ff0000"}})");
@@ -107,16 +109,16 @@ TEST_F(CanvasDrawingTest, TheWorldThenACameraCanvasThenBodiesInFrontThenTheOverl
 TEST_F(CanvasDrawingTest, ImagesAreSlicedFilledFadedAndClipped) {
   Show(R"({"rect": "fill", "GridLayout": {}, "children": {
     "Sliced": {"rect": {}, "Image": {"sprite": "UI/Shapes/Round", "radius": 20}},
-    "Pie": {"rect": {}, "Image": {"fillMethod": "Radial", "fillAmount": 0.25}},
+    "Bar": {"rect": {}, "Image": {"sprite": "UI/Shapes/Round", "radius": 20, "fillAmount": 0.5}},
     "Faded": {"rect": {}, "CanvasGroup": {"alpha": 0.5}, "Image": {"fillAmount": 0.5}},
     "Mask": {"rect": {}, "RectMask": {},
              "children": {"Wide": {"rect": {"size": [400, 20]}, "Image": {}}}}}})");
   const Bitmap picture = Capture();
   for (const auto& [x, y, color] :
        {std::tuple(2, 102, "#000000"), std::tuple(9, 109, "#ffffff"), std::tuple(2, 125, "#ffffff"),
-        std::tuple(195, 195, "#ffffff"), std::tuple(175, 125, "#000000"),
-        std::tuple(25, 50, "#808080"), std::tuple(75, 50, "#000000"),
-        std::tuple(105, 50, "#ffffff")}) {
+        std::tuple(148, 150, "#ffffff"), std::tuple(148, 198, "#000000"),
+        std::tuple(175, 150, "#000000"), std::tuple(25, 50, "#808080"),
+        std::tuple(75, 50, "#000000"), std::tuple(105, 50, "#ffffff")}) {
     EXPECT_TRUE(LooksLike(picture.At(x, y).ToColor(), color)) << x << ", " << y;
   }
 }
