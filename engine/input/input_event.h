@@ -26,7 +26,10 @@ struct MouseButtonChanged {
   bool down = false;
 };
 
-/// In notches; y is positive away from the player.
+/// How far one notch turns the wheel: little enough that a zoom takes several to double a size.
+inline constexpr float kWheelNotch = 0.25F;
+
+/// y is positive away from the player.
 struct WheelTurned {
   Vector2 delta;
 };

@@ -76,7 +76,7 @@ void ForwardToInput(const SDL_Event& event) {
       if (event.button.which != SDL_TOUCH_MOUSEID) ForwardButton(event.button);
       break;
     case SDL_MOUSEWHEEL:
-      return Send(WheelTurned{{event.wheel.preciseX, event.wheel.preciseY}});
+      return Send(WheelTurned{kWheelNotch * Vector2(event.wheel.preciseX, event.wheel.preciseY)});
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_LEAVE) Send(MouseLeft{});
       break;

@@ -5,7 +5,7 @@
 
 namespace Ovanta::InputAdapt::InputAxisType {
 
-/// An amount for this frame alone: notches of the wheel, or hundreds of pixels of a pinch.
+/// An amount for this frame alone: how far the wheel turned, or hundreds of pixels of a pinch.
 inline constexpr std::string_view Zoom = "Zoom";
 
 }  // namespace Ovanta::InputAdapt::InputAxisType

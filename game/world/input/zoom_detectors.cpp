@@ -5,9 +5,9 @@
 namespace Ovanta::InputAdapt {
 
 void MouseWheelZoom::OnUpdate() {
-  const float notches = Input::Instance().ScrollDelta().y;
-  if (Approximately(notches, 0)) return Axis()->SetDefaultValue();
-  SetValue(notches);
+  const float turn = Input::Instance().ScrollDelta().y;
+  if (Approximately(turn, 0)) return Axis()->SetDefaultValue();
+  SetValue(turn);
 }
 
 void PinchZoom::OnUpdate() {

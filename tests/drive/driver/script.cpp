@@ -86,7 +86,7 @@ Task<> PlayStep(std::string line, Window* window) {
   } else if (step == "down" || step == "up") {
     co_await Send(MouseButtonChanged{step == "down"});
   } else if (step == "wheel") {
-    co_await Send(WheelTurned{{0, Number(arguments)}});
+    co_await Send(WheelTurned{{0, kWheelNotch * Number(arguments)}});
   } else if (step == "type") {
     co_await Send(TextEntered{arguments});
   } else if (step == "sleep") {

@@ -77,8 +77,8 @@ class EditorTest : public Testing::GameWindowTest {
   void Attach(const std::string& part, Vector2 point) {
     Drag(ScreenPointOf(*Find("Parts/" + part)), OnBody(point));
   }
-  void Wheel(float notches) {
-    player.Send({WheelTurned{{0, notches}}});
+  void Wheel(float turn) {
+    player.Send({WheelTurned{{0, turn}}});
     Step();
   }
 
