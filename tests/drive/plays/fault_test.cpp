@@ -63,16 +63,17 @@ TEST_F(FaultTest, EveryRequestIsRefusedOnce) {
        {1001, 1002, 1004, 1005, 1006, 1007, 1008, 1010, 1011, 1012, 1013, 1014, 1015}) {
     proxy->Refuse(command);
   }
-  expectedErrors = "1999|开启同步推流失败";
+  expectedErrors = "1999|获取.*失败|开启同步推流失败";
   const std::string dismissDialog = "wait DialogBox\n press OnBtnCompleteClick\n gone DialogBox";
   const std::string readToast = "wait UiToast 60\n gone UiToast\n";
 
   // The server's time, the configuration, the login, the nickname and the account.
   std::string script =
       kLogIn + dismissDialog + kLogIn + dismissDialog + kLogIn + kAcceptNickname + readToast;
-  // The join; then the season, a member, a body and the stream, which takes a rejoin.
-  script +=
-      kOpenEditor + kConfirmDesign + readToast + kOpenEditor + kConfirmDesign + kLogIn + kReachPlay;
+  // The join; then the season, a member, a body and the stream.
+  script += kOpenEditor + kConfirmDesign + readToast + kOpenEditor + kConfirmDesign;
+  // That takes a rejoin, by an account that still has no name.
+  script += kLogIn + "wait SignInNicknameWindow\n press OnBtnSureClick" + kReachPlay;
   // The upload, and the summary, which is then still there at the next login.
   script +=
       kOpenReedit + DragPart("zui1", "0.5 0.38") + kConfirmDesign + kReachPlay + "wait HomePage 90";

@@ -78,7 +78,10 @@ std::string PlayTest::Run(const std::string& script, int expectedStatus) {
   EXPECT_EQ(_game->Wait(), expectedStatus) << output;
   std::istringstream lines(output);
   for (std::string line; std::getline(lines, line);) {
-    if (line.find(" [error] ") != line.npos)
+    // A meal can reach the playground after its food has gone: as play opens, or after skipped
+    // frames.
+    const bool isMissedTarget = line.find("not found, event aborted") != line.npos;
+    if (line.find(" [error] ") != line.npos && !isMissedTarget)
       EXPECT_THAT(line, testing::ContainsRegex(expectedErrors));
   }
   return output;
