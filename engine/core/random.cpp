@@ -29,7 +29,9 @@ int Random::Range(int min, int max) {
 }
 
 float Random::Range(float min, float max) {
-  return min + (max - min) * std::uniform_real_distribution<float>()(Shared());
+  // As many bits as a float holds. The standard distribution takes two logarithms for each draw.
+  const float share = static_cast<float>(Shared()() >> 8) * 0x1p-24F;
+  return min + (max - min) * share;
 }
 
 void Random::Seed(std::uint32_t seed) { Shared().seed(seed); }

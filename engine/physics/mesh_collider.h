@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/physics/collider.h"
 
@@ -18,6 +19,13 @@ class MeshCollider final : public Collider {
 
  private:
   std::optional<LocalHit> Intersect(Vector3 origin, Vector3 direction) const override;
+
+  /// A box round each run of triangles, which spares a ray most of them. Made at the first ray that
+  /// comes near the mesh.
+  const std::vector<Bounds>& RunBounds() const;
+
+  mutable std::vector<Bounds> _runBounds;
+  mutable std::weak_ptr<Mesh> _measuredMesh;
 };
 
 }  // namespace Engine

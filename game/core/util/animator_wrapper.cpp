@@ -70,8 +70,14 @@ void DefaultAnimatorWrapper::CopyStateFrom(const IAnimator* other) {
 void DefaultAnimatorWrapper::CopyParameterFrom(const IAnimator* other) {
   const auto* source = dynamic_cast<const DefaultAnimatorWrapper*>(other);
   if (source == nullptr) return;
-  for (const AnimatorParameter& parameter : source->animator->Parameters()) {
-    if (HashOf(parameter.name)) GameUtils::CopyParameter(*source->animator, *animator, parameter);
+  // Every mirror copy comes here in every frame, and has the controller of its original.
+  const std::span<const AnimatorParameter> parameters = source->animator->Parameters();
+  const bool hasThemAll = parameters.data() == animator->Parameters().data();
+  for (const AnimatorParameter& parameter : parameters) {
+    if (parameter.type == AnimatorParameterType::Trigger) continue;
+    if (hasThemAll || HashOf(parameter.name)) {
+      GameUtils::CopyParameter(*source->animator, *animator, parameter);
+    }
   }
 }
 

@@ -53,6 +53,23 @@ TEST_F(PhysicsTest, AMeshIsHitExactlyFarFromTheOriginEvenOnASeamButNotFromBehind
   EXPECT_FALSE(Physics::Raycast(Ray({0.1F, 0, -9990}, -kForward)));
 }
 
+TEST_F(PhysicsTest, EveryTriangleOfALongMeshIsHitAlsoAfterTheMeshIsReplaced) {
+  constexpr int kTriangles = 41;
+  const auto collider = Spawn(R"({"MeshCollider": {}})")->GetComponent<MeshCollider>();
+  for (const float y : {0.0F, 5.0F}) {
+    MeshData row;
+    for (int i = 0; i < kTriangles; ++i) {
+      row.vertices.insert(row.vertices.end(), {{i, y, 0}, {i, y + 1, 0}, {i + 1, y, 0}});
+      row.triangles.insert(row.triangles.end(), {3 * i, 3 * i + 1, 3 * i + 2});
+    }
+    collider->mesh = std::make_shared<Mesh>(row);
+    for (int i = 0; i < kTriangles; ++i) {
+      const Ray ray(Vector3(i, y, -1) + Vector3(0.2F, 0.2F, 0), kForward);
+      EXPECT_EQ(Physics::Raycast(ray).value_or(RaycastHit()).triangleIndex, i);
+    }
+  }
+}
+
 TEST_F(PhysicsTest, ARigidBodyFollowsForcesAlongItsOwnAxesAndTorque) {
   const auto object = Spawn(R"({"position": [0, 0, 7], "rotation": 90,
                                 "Rigidbody2D": {"mass": 2, "angularDrag": 0}})");
