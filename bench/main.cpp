@@ -17,7 +17,7 @@ struct Target {
 };
 
 constexpr Target kTargets[] = {
-    {"FrameIngest", "FrameParseOnly", 2}, {"WorldFrame/1", "FrameParseOnly", 20},
+    {"FrameIngest", "FrameParseOnly", 2},  {"WorldFrame/1", "FrameParseOnly", 20},
     {"WorldFrame/10", "WorldFrame/1", 12}, {"BodyBuild", "FrameParseOnly", 20},
     {"RenderPlay", "RenderFloor", 20},
 };

@@ -61,6 +61,7 @@ const Bitmap& Texture::Pixels() const {
 
 void Texture::Write(const Bitmap& patch, Vector2Int at) {
   const int height = Pixels().Size().y;
+  _svg.clear();
   _pixels.Paste(patch, at);
   const Vector2Int rows = glm::clamp(Vector2Int(at.y, at.y + patch.Size().y), 0, height);
   _staleRows = _staleRows.x == _staleRows.y
@@ -69,10 +70,10 @@ void Texture::Write(const Bitmap& patch, Vector2Int at) {
 }
 
 void Texture::Bind() const {
-  const Vector2Int size = Pixels().Size();
   const bool isNew = _texture.Create();
   glBindTexture(GL_TEXTURE_2D, _texture.Id());
   if (isNew) {
+    const Vector2Int size = Pixels().Size();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     _sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
@@ -83,6 +84,8 @@ void Texture::Bind() const {
   }
   if (const Vector2Int rows = std::exchange(_staleRows, {}); rows.x < rows.y) {
     UploadRows(rows.x, rows.y);
+    // A drawing can be rasterised again, so the device's copy is enough.
+    if (!_svg.empty()) _pixels = {};
   }
 }
 

@@ -47,8 +47,8 @@ void WriteSeeds(const Testing::TempFolder& folder) {
 
 /// Byte flips rarely turn one number in a JSON text into another, let alone an extreme one.
 bool SwapNumber(std::string& text, std::minstd_rand& random) {
-  constexpr std::array kNumbers{"0",     "-1",         "0.0",         "0.5",    "-3.0", "180",
-                                "99999", "2147483647", "-2147483648", "1e-40",  "1e19", "-1e30",
+  constexpr std::array kNumbers{"0",     "-1",         "0.0",         "0.5",     "-3.0", "180",
+                                "99999", "2147483647", "-2147483648", "1e-40",   "1e19", "-1e30",
                                 "3e38",  "1e39",       "1e308",       "\"NaN\"", "null"};
   const std::size_t digit = text.find_first_of("0123456789", random() % (text.size() + 1));
   if (digit == std::string::npos) return false;

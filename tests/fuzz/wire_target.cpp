@@ -32,8 +32,9 @@ Sample SampleOf(ServerCommand command, const std::string& text) {
 std::vector<Sample> Samples() {
   namespace Proto = ProtoSync;
   using enum ServerCommand;
-  const std::string member = "member {client_id: 1 type: 1 species_name: 'A' dna: 9 dna_max: 300 "
-                             "body_index_max: 1 breed_left: 20}";
+  const std::string member =
+      "member {client_id: 1 type: 1 species_name: 'A' dna: 9 dna_max: 300 "
+      "body_index_max: 1 breed_left: 20}";
   const std::string rank = "rank_datas {client_id: 2 species_name: 'B' score: 7 rank: 1}";
   return {
       SampleOf<Proto::SyncFrame>(SyncFrame, kCrowd.Frame(1).DebugString()),

@@ -41,8 +41,9 @@ std::string EventsOf(const Crowd& crowd, int frame) {
     events.push_back({.what = Server::Ate{creature(bite), food, kMouth, 5}});
   }
   for (const int attacker : {3, 5}) {
-    events.push_back({.what = Server::Struck{creature(attacker), creature(attacker + 1), kMouth, 2,
-                                             {0, 1}, attacker == 3}});
+    events.push_back(
+        {.what = Server::Struck{
+             creature(attacker), creature(attacker + 1), kMouth, 2, {0, 1}, attacker == 3}});
   }
   return Server::ToJson(events);
 }

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "game/body/metadata/robot_body_structure.h"
+#include "game/net/protocol/messages_fwd.h"
 #include "game/net/protocol/server_command.h"
 #include "proto/sync_frame.pb.h"
-#include "game/net/protocol/messages_fwd.h"
 
 namespace Ovanta::Stage {
 

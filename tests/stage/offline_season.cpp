@@ -41,7 +41,8 @@ void Join() {
     member->clientId = id;
     const auto body = member->biologyInfos[0] = std::make_shared<GamePlay::BiologyInfo>();
     body->isRobotBody = true;
-    body->robotBodyStructure = std::make_shared<Body::Metadata::RobotBodyStructure>(Crowd::BodyOf(id));
+    body->robotBodyStructure =
+        std::make_shared<Body::Metadata::RobotBodyStructure>(Crowd::BodyOf(id));
   }
 }
 
