@@ -71,7 +71,6 @@ class CompositeDisposable final : public IDisposable {
   /// Disposes what the set holds, and leaves it open for more.
   void Clear();
   void Dispose() override;
-  bool IsDisposed() const { return _disposed; }
 
  private:
   std::vector<Disposable> _items;

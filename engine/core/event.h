@@ -60,8 +60,6 @@ class Event {
     if (_state) _state->Change([](Handlers& handlers) { handlers.clear(); });
   }
 
-  bool Empty() const { return !_state || (_state->handlers->empty() && _state->wired.empty()); }
-
   void operator()(Args... args) const {
     const auto state = _state;
     if (!state) return;

@@ -12,7 +12,6 @@ Disposable Every(Phase phase, Handler<> handler);
 
 inline Disposable EveryFrame(Handler<> handler) { return Every(Phase::Streams, handler); }
 inline Disposable EveryLateFrame(Handler<> handler) { return Every(Phase::Late, handler); }
-inline Disposable EveryFixedStep(Handler<> handler) { return Every(Phase::Fixed, handler); }
 
 /// Each time another `seconds` of frame time have passed, at most once a frame.
 Disposable Interval(float seconds, Handler<> handler);

@@ -114,8 +114,8 @@ std::vector<TextLayout::Line> TextLayout::BreakLines() const {
 }
 
 Vector2 TextLayout::SizeOf(const std::vector<Line>& lines) const {
-  const float gaps = static_cast<float>(lines.size() - 1) * _style.lineSpacing;
-  return Vector2(std::ranges::max(lines, {}, &Line::width).width, (1 + gaps) * kLineHeight) *
+  return Vector2(std::ranges::max(lines, {}, &Line::width).width,
+                 static_cast<float>(lines.size()) * kLineHeight) *
          _fontSize;
 }
 
@@ -135,7 +135,7 @@ void TextLayout::Place(const std::vector<Line>& lines) {
       _letters[at].pen = pen;
       pen.x += _letters[at].advance * _fontSize;
     }
-    pen.y -= kLineHeight * _style.lineSpacing * _fontSize;
+    pen.y -= kLineHeight * _fontSize;
   }
   _endX = pen.x;
 }

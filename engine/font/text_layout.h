@@ -23,7 +23,6 @@ struct TextStyle {
   float minFontSize = 0;
   Alignment alignment = Alignment::Center;
   bool wrap = false;
-  float lineSpacing = 1;
 
   bool operator==(const TextStyle&) const = default;
 };

@@ -46,8 +46,6 @@ struct Ray {
   Ray() = default;
   Ray(Vector3 origin, Vector3 direction) : origin(origin), direction(Normalized(direction)) {}
 
-  Vector3 GetPoint(float distance) const { return origin + direction * distance; }
-
   Vector3 origin;
   Vector3 direction = kForward;  ///< Of unit length, or zero.
 };

@@ -109,12 +109,6 @@ bool Type::Is(const Type& other) const {
          std::ranges::any_of(_data.interfaces, [&](auto& own) { return own.type->Is(other); });
 }
 
-std::vector<const Type*> Type::TypeArguments() const {
-  std::vector<const Type*> arguments;
-  for (const auto typeOf : _data.typeArguments) arguments.push_back(&typeOf());
-  return arguments;
-}
-
 const Member* Type::FindMember(std::string_view name) const {
   const auto found = std::find_if(_members.rbegin(), _members.rend(),
                                   [name](const Member* member) { return member->Name() == name; });

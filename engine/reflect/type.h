@@ -86,7 +86,6 @@ struct TypeData {
   Upcast base;
   std::vector<Upcast> interfaces;
   const Type* genericDefinition = nullptr;
-  std::vector<const Type& (*)()> typeArguments;
   bool isAbstract = false;
   bool isGenericDefinition = false;
   AttributeList attributes;
@@ -121,7 +120,6 @@ class Type {
   bool IsGenericDefinition() const { return _data.isGenericDefinition; }
   /// For `List<int>`, `GenericTypeOf<List>()`; null for a type that is not made from a template.
   const Type* GenericDefinition() const { return _data.genericDefinition; }
-  std::vector<const Type*> TypeArguments() const;
 
   /// Its own attribute, or else that of its nearest base.
   template <class A>

@@ -89,7 +89,6 @@ void AddGenericData(TypeData&, T*) {}
 template <template <class...> class Template, class... Arguments>
 void AddGenericData(TypeData& data, Template<Arguments...>*) {
   data.genericDefinition = &GenericTypeOf<Template>();
-  data.typeArguments = {&TypeOf<std::remove_cvref_t<Arguments>>...};
 }
 
 template <class B>

@@ -32,19 +32,6 @@ void Validate(const MeshData& data) {
 
 }  // namespace
 
-void MeshData::RecalculateNormals() {
-  normals.assign(vertices.size(), {});
-  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-    const auto corner = [&](std::size_t n) { return vertices.at(triangles[i + n]); };
-    const Vector3 face = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
-    for (std::size_t n = 0; n < 3; ++n) normals[triangles[i + n]] += face;
-  }
-  // The faces of a small mesh are too tiny for `Normalized`.
-  for (Vector3& normal : normals) {
-    if (const float length = glm::length(normal); length > 0) normal /= length;
-  }
-}
-
 void Mesh::Describe(TypeBuilder<Mesh>& type) { type.Base<Asset>(); }
 
 Mesh::Mesh() = default;

@@ -36,9 +36,6 @@ struct BlendShape {
 struct MeshData {
   static constexpr int kMaxBones = 32;
 
-  /// Sets `normals` to the average of the faces around each vertex.
-  void RecalculateNormals();
-
   std::vector<Vector3> vertices;
   std::vector<Vector3> normals;
   std::vector<Vector2> uvs;

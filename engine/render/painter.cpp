@@ -150,8 +150,7 @@ bool Painter::Apply(const Material& material, const Texture* mainTexture, const 
   const Blending blending = shader.GetBlending();
   Switch(GL_BLEND, blending != Blending::Opaque);
   glDepthMask(blending == Blending::Opaque ? GL_TRUE : GL_FALSE);
-  glBlendFuncSeparate(GL_ONE, blending == Blending::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA,
-                      GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   return true;
 }
 

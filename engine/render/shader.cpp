@@ -40,7 +40,6 @@ Shader::Shader(std::string vertexSource, std::string fragmentSource)
   const auto has = [&](const std::string& pragma) {
     return _fragmentSource.find("#pragma " + pragma) != std::string::npos;
   };
-  if (has("additive")) _blending = Blending::Additive;
   if (has("opaque")) _blending = Blending::Opaque;
   _cullsBackFaces = _blending == Blending::Opaque && !has("two_sided");
 }

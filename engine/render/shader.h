@@ -11,14 +11,14 @@ namespace Gl {
 class Program;
 }
 
-enum class Blending { Opaque, Alpha, Additive };
+enum class Blending { Opaque, Alpha };
 
 /// Loaded from a .frag file, and the .vert file beside it if there is one. Each follows the prelude
 /// in Shaders/Common, which declares what the engine provides. Uniforms whose names start with an
 /// underscore are the material's properties.
 ///
-/// A shader blends by its opacity unless it has `#pragma additive` or `#pragma opaque`. An opaque
-/// one hides what is behind it, and shows only front faces unless it has `#pragma two_sided`.
+/// A shader blends by its opacity unless it has `#pragma opaque`. An opaque one hides what is
+/// behind it, and shows only front faces unless it has `#pragma two_sided`.
 class Shader final : public Asset {
  public:
   static void Describe(TypeBuilder<Shader>& type);

@@ -29,11 +29,6 @@ void Component::DisposeOnDestroy(Disposable disposable) {
   _untilDestroyed.Add(std::move(disposable));
 }
 
-CancellationToken Component::DestroyToken() {
-  if (!_destroySource) DisposeOnDestroy(_destroySource.emplace().AsDisposable());
-  return _destroySource->Token();
-}
-
 void Component::Reconcile() {
   const auto isActive = [this] {
     return !_dying && _owner != nullptr && _owner->ActiveInHierarchy();

@@ -38,8 +38,6 @@ class Component : public Object {
   Ref<T> GetComponent() const;
 
   void DisposeOnDestroy(Disposable disposable);
-  /// Cancelled when the component is destroyed.
-  CancellationToken DestroyToken();
 
  protected:
   /// Once, when its object is first active, even if the component is not enabled. The template's
@@ -78,7 +76,6 @@ class Component : public Object {
   std::array<bool, 3> _wants{true, true, true};
   std::array<bool, 3> _listed{};
   CompositeDisposable _untilDestroyed;
-  std::optional<CancellationSource> _destroySource;
 };
 
 }  // namespace Engine

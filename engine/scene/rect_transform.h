@@ -26,9 +26,7 @@ class RectTransform final : public Transform {
   Vector2 SizeDelta() const { return _layout.sizeDelta; }
   void SetSizeDelta(Vector2 size) { Change(_layout.sizeDelta, size); }
 
-  /// The lower left and upper right corners, each from its anchor.
-  Vector2 OffsetMin() const { return _layout.position - _layout.sizeDelta * _layout.pivot; }
-  Vector2 OffsetMax() const { return OffsetMin() + _layout.sizeDelta; }
+  /// Sets the lower left and upper right corners, each from its anchor.
   void SetOffsets(Vector2 min, Vector2 max);
 
   /// Gives it this size with its current anchors.

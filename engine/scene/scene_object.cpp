@@ -37,8 +37,6 @@ void SceneObject::SetActive(bool active) {
   if (std::exchange(_activeSelf, active) != active) RefreshActivity();
 }
 
-bool SceneObject::IsTemplate() const { return GetTransform().Root().GetSceneObject()._dormant; }
-
 Ref<Component> SceneObject::AddComponent(const Type& type) {
   if (_dying) throw DeadReferenceError(_name + " has been destroyed");
   if (!type.Is(TypeOf<Component>()) || type.Is(TypeOf<Transform>())) {

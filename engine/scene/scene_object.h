@@ -39,8 +39,6 @@ class SceneObject final : public Object {
   bool ActiveInHierarchy() const { return _activeInHierarchy; }
   void SetActive(bool active);
 
-  /// Whether it belongs to a loaded template, which is never active and only serves to be copied.
-  bool IsTemplate() const;
   /// Lets a root object outlast the loading of another scene.
   void KeepAcrossScenes() { _kept = true; }
 

@@ -55,12 +55,6 @@ Vector3 Transform::LossyScale() const {
   return {unturned[0].x, unturned[1].y, unturned[2].z};
 }
 
-void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
-  const Quaternion turn = AngleAxis(degrees, axis);
-  SetPosition(point + turn * (Position() - point));
-  SetRotation(turn * Rotation());
-}
-
 Matrix4 Transform::WorldToLocal() const {
   return {Vector4(InverseTransformVector(kRight), 0), Vector4(InverseTransformVector(kUp), 0),
           Vector4(InverseTransformVector(kForward), 0), Vector4(InverseTransformPoint({}), 1)};
@@ -94,7 +88,6 @@ void Transform::Refresh() const {
     _worldRotation = _parent->_worldRotation * _rotation;
   }
   _stale = false;
-  ++_version;
 }
 
 void Transform::CopyPose(const Transform& original) {
@@ -176,8 +169,6 @@ void Transform::SetSiblingIndex(int index) {
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + index, std::move(object));
 }
-
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }
 
 Transform::Objects& Transform::Siblings() const {
   return Parent() != nullptr ? _parent->_children : Scene::Instance()._roots;

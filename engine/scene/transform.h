@@ -28,15 +28,12 @@ class Transform : public Component {
   Quaternion Rotation() const;
   void SetRotation(Quaternion rotation);
   Vector3 EulerAngles() const { return ToEuler(Rotation()); }
-  void SetEulerAngles(Vector3 degrees) { SetRotation(FromEuler(degrees)); }
   /// The world scale along its own axes: exact unless a rotated parent is scaled unevenly.
   Vector3 LossyScale() const;
 
   Vector3 Right() const { return Rotation() * kRight; }
   Vector3 Up() const { return Rotation() * kUp; }
   Vector3 Forward() const { return Rotation() * kForward; }
-  /// Moves and turns it about an axis through `point`, in world space.
-  void RotateAround(Vector3 point, Vector3 axis, float degrees);
 
   const Matrix4& LocalToWorld() const {
     if (_stale) Refresh();
@@ -44,11 +41,6 @@ class Transform : public Component {
   }
   /// An axis that is scaled to nothing maps to 0.
   Matrix4 WorldToLocal() const;
-  /// Changes whenever the world matrix or a rect may have, for those who cache what follows.
-  std::uint32_t Version() const {
-    if (_stale) Refresh();
-    return _version;
-  }
 
   Vector3 TransformPoint(Vector3 local) const { return MultiplyPoint(LocalToWorld(), local); }
   Vector3 TransformVector(Vector3 local) const { return MultiplyVector(LocalToWorld(), local); }
@@ -76,8 +68,6 @@ class Transform : public Component {
   int SiblingIndex() const;
   /// An index out of range means the nearest end.
   void SetSiblingIndex(int index);
-  void SetAsFirstSibling() { SetSiblingIndex(0); }
-  void SetAsLastSibling();
 
  protected:
   /// Marks the cached state of the whole tree below as out of date.
@@ -105,7 +95,6 @@ class Transform : public Component {
   Objects _children;
 
   mutable bool _stale = true;
-  mutable std::uint32_t _version = 0;
   mutable Matrix4 _world;
   mutable Quaternion _worldRotation;
 };

@@ -19,7 +19,6 @@ void Text::Describe(TypeBuilder<Text>& type) {
       .Field("minFontSize", &Text::minFontSize)
       .Field("alignment", &Text::alignment)
       .Field("wrap", &Text::wrap)
-      .Field("lineSpacing", &Text::lineSpacing)
       .Field("fit", &Text::fit)
       .Field("shadow", &Text::shadow);
 }
@@ -29,8 +28,7 @@ const TextLayout& Text::Layout() {
                         .fontSize = static_cast<float>(fontSize),
                         .minFontSize = fit == TextFit::None ? static_cast<float>(minFontSize) : 0,
                         .alignment = alignment,
-                        .wrap = wrap && fit != TextFit::Width,
-                        .lineSpacing = lineSpacing};
+                        .wrap = wrap && fit != TextFit::Width};
   _layout.Update(text, style, GetRectTransform().GetRect());
   return _layout;
 }

@@ -31,7 +31,6 @@ class Text : public Graphic {
   int minFontSize = 0;
   Alignment alignment = Alignment::Center;
   bool wrap = true;
-  float lineSpacing = 1;
   TextFit fit = TextFit::None;
   /// Drawn just below the letters, to lift them off a busy background.
   Color shadow = kClear;

@@ -29,7 +29,7 @@ struct Plank final : Mesh {
                   .triangles = {0, 1, 2, 0, 2, 3},
                   .boneWeights = {foot, top, top, foot},
                   .blendShapes = {{"Tall", {{}, kUp, kUp, {}}}}};
-    data.RecalculateNormals();
+    data.normals.assign(data.vertices.size(), -kForward);
     return data;
   }
 };

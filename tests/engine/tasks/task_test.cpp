@@ -72,12 +72,10 @@ TEST_F(TaskTest, AWaitingComponentKeepsItsFieldsButNotItsSceneState) {
   const Ref<Waiter> waiter = SceneObject::Create("waiter")->AddComponent<Waiter>();
   const Task<int> field = waiter->ReadOwnField();
   const Task<std::string> name = waiter->ReadName();
-  const Task<> untilGone = Delay(100, waiter->DestroyToken());
   Destroy(waiter->GetSceneObject());
 
   EXPECT_EQ(Await(field), 7);
   EXPECT_THROW(Await(name), DeadReferenceError);
-  EXPECT_TRUE(untilGone.IsCancelled());
 }
 
 TEST_F(TaskTest, ShutdownFreesWaitingTasksWithoutResumingThem) {
