@@ -58,9 +58,9 @@ class ProcedureStateMachine : public FiniteStateMachine<TState> {
     this->SetLooper(nullptr);
   }
 
-  /// Throws `std::invalid_argument` when the state has a node already.
+  /// Replaces a node of the same state, which then hears nothing more.
   void AddProcedureNode(std::shared_ptr<Node> node) {
-    if (Find(node->State())) throw std::invalid_argument("The state has a node already");
+    if (const auto replaced = Find(node->State())) RemoveProcedureNode(replaced);
     AddStateNode(*this, *node);
     nodes.emplace_back(node->State(), std::move(node));
   }

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "tests/support/engine_test.h"
 #include "toolkit/fsm/procedure_state_machine.h"
 
@@ -9,6 +11,38 @@ using testing::ElementsAre;
 BOOST_DEFINE_ENUM_CLASS(Stage, None, A, B, End, Lost)
 
 using Machine = ProcedureStateMachine<Stage, int>;
+
+TEST(FiniteStateMachine, ASwitchRunsEveryStepAlsoIntoItsOwnStateAndResetRunsNone) {
+  // A schema that calls every state the same must not merge the listeners of two states.
+  FiniteStateMachine<int> machine(StateSchema<int>(0, [](int, int) { return true; }));
+  std::vector<std::string> calls;
+  const auto note = [&](std::string call) { return [&calls, call] { calls.push_back(call); }; };
+  auto& one = machine.Listener[1];
+  one.OnBeforeExit.Add(note("exit"));
+  one.OnBeforeEnter.Add(note("enter"));
+  one.OnAfterExit.Add(note("exited"));
+  one.OnAfterEnter.Add(note("entered"));
+  one.OnLoop.Add(note("loop"));
+  machine.Listener[2].OnBeforeEnter.Add(note("two"));
+  machine.OnBeforeStateSwitch.Add(
+      [&](int from, int to) { calls.push_back(fmt::format("{}>{}", from, to)); });
+  machine.OnAfterStateSwitch.Add([&](int, int) { calls.push_back("switched"); });
+  machine.OnStateLoop.Add([&](int state) { calls.push_back(fmt::format("looped {}", state)); });
+
+  machine.Switch(1);
+  calls.clear();
+  machine.Switch(1);
+  machine.StateLoop();
+  EXPECT_THAT(calls, ElementsAre("exit", "enter", "1>1", "exited", "entered", "switched", "loop",
+                                 "looped 1"));
+
+  calls.clear();
+  machine.Reset();
+  EXPECT_EQ(machine.CurrentState(), 0);
+  machine.Switch(1);
+  machine.StateLoop();
+  EXPECT_THAT(calls, testing::IsEmpty());
+}
 
 class Node final : public ProcedureBehaviour<Stage, int> {
  public:
@@ -90,6 +124,16 @@ TEST_F(MachineTest, AnEndPointReportsAtOnceAndStopsAtTheNextTick) {
   Step();
   EXPECT_THAT([&] { machine.Jump(Stage::A); },
               testing::ThrowsMessage<std::logic_error>(testing::StrEq("Machine is not running")));
+}
+
+TEST_F(MachineTest, ASecondNodeOfAStateReplacesTheFirst) {
+  std::vector<std::string> replacementCalls;
+  const auto replacement = std::make_shared<Node>(Stage::B, replacementCalls);
+  machine.AddProcedureNode(replacement);
+  machine.Jump(Stage::B);
+  EXPECT_THAT(calls, ElementsAre("A before exit", "A after exit"));
+  EXPECT_THAT(replacementCalls, ElementsAre("B before enter", "B after enter"));
+  EXPECT_EQ(replacement->Context(), 7);
 }
 
 TEST_F(MachineTest, TheRouterAnswersForTheUndefinedStateAndAStateWithoutANodeHolds) {
