@@ -22,7 +22,8 @@ class IProcedureNode : public IStateNode<TState> {
   virtual ContextOperateMask GetContextOperateMask() const = 0;
 };
 
-/// Starts every entry unfinished, and finishes with `ToNext`.
+/// Starts every entry unfinished, and finishes with `ToNext`. Shared, so that the coroutines of a
+/// procedure keep it alive when the machine lets go of it in mid-wait.
 template <class TState, class TContext>
 class ProcedureBehaviour
     : public StateBehaviour<TState, IProcedureNode<TState, TContext>>,
