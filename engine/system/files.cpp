@@ -64,7 +64,7 @@ class File {
 std::string ReadFile(const fs::path& file) { return File(file, O_RDONLY).ReadAll(); }
 
 void ReplaceFile(const fs::path& file, std::string_view content, FileAccess access) {
-  const fs::path staged = file.string() + "_temp";
+  const fs::path staged = StagingFile(file);
   try {
     const File stage(staged, O_WRONLY | O_CREAT | O_TRUNC, access);
     stage.Write(content);

@@ -79,14 +79,14 @@ bool SafeWriteAllText(const Path& path, std::string_view contents) {
 
 std::optional<std::string> SafeReadAllBytes(const Path& path) {
   const auto bytes = TryRead(path);
-  return bytes == "" ? TryRead(Detail::StagingFile(path)).value_or("") : bytes;
+  return bytes == "" ? TryRead(StagingFile(path)).value_or("") : bytes;
 }
 
 std::optional<std::string> SafeReadAllText(const Path& path) {
   const auto bytes = TryRead(path);
   if (!bytes) return std::nullopt;
   const std::string text = AsText(*bytes);
-  return text.empty() ? AsText(TryRead(Detail::StagingFile(path)).value_or("")) : text;
+  return text.empty() ? AsText(TryRead(StagingFile(path)).value_or("")) : text;
 }
 
 std::optional<std::string> ReadAllBytes(const std::string& path) {

@@ -4,11 +4,10 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/system/files.h"
 #include "toolkit/utils/file_util.h"
 
 namespace BrumelToolkit::Utils::FileUtil::Detail {
-
-inline Path StagingFile(const Path& path) { return path.string() + "_temp"; }
 
 /// Absolute, with links and dots followed as far as the path exists, and no separator at its end.
 inline Path Resolve(const Path& path) {

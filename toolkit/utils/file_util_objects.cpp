@@ -21,7 +21,7 @@ std::optional<std::string> SafeBinaryFormatterReadText(const Path& path) {
   std::error_code unreachable;
   const auto text = exists(path, unreachable) ? ReadObject<std::string>(path) : std::nullopt;
   try {
-    return Detail::Deserialize<std::string>(Detail::StagingFile(path));
+    return Detail::Deserialize<std::string>(StagingFile(path));
   } catch (const std::runtime_error&) {
     // No write was interrupted, or it did not get far enough to count.
     return text;

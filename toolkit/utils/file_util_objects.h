@@ -51,7 +51,7 @@ std::optional<std::string> SafeBinaryFormatterReadText(const Path& path);
 template <Storable T>
 std::vector<T> SafeBinaryFormatterReadList(const Path& path) {
   std::vector<T> list;
-  for (const Path& file : {path, Detail::StagingFile(path)}) {
+  for (const Path& file : {path, StagingFile(path)}) {
     Log::Guarded([&] {
       if (!exists(file)) return;
       list = file_size(file) == 0 ? std::vector<T>() : Detail::Deserialize<std::vector<T>>(file);
