@@ -174,8 +174,9 @@ class Reader {
       for (const auto cell : Children(line, "c")) {
         const auto reference = cell.attribute("r");
         column = reference ? ColumnOf(reference.value()) : column + 1;
-        if (column < 1 || column > kLastColumn)
+        if (column < 1 || column > kLastColumn) {
           throw WorkbookError("a cell lies outside its sheet");
+        }
         std::string text = CellText(cell);
         Spend(text.size());
         sheet.Add(row, column, std::move(text));
