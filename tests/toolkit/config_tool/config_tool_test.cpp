@@ -126,6 +126,7 @@ TEST_F(ConfigToolTest, RelativePathsWorkForFilesAndMakeNothing) {
   EXPECT_EQ(PathUtils::ToProjectRelativePath(assets.Path() / "none/b"), "{0}/../none/b");
   EXPECT_FALSE(exists(assets.Path() / "none"));
   EXPECT_EQ(PathUtils::ToAbsolutePath("{0}/c"), assets.Path() / "data/c");
+  EXPECT_EQ(PathUtils::ToAbsolutePath("{0}/c{1}"), assets.Path() / "data/c{1}");
 }
 
 TEST_F(ConfigToolTest, ASmallWorkbookThatStandsForAHugeOneIsRefused) {
