@@ -16,6 +16,7 @@ using namespace FileUtil;
 using namespace std::chrono;
 using namespace std::string_literals;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 class UtilitiesTest : public Testing::EngineTest {
@@ -116,6 +117,15 @@ TEST_F(UtilitiesTest, TheEndOfASoundIsReportedOncePerPlay) {
     StepSeconds(10);
   }
   EXPECT_EQ(ends, 2);
+
+  const auto unwired = Spawn(R"({"AudioSource": {}, "AudioEventListener": {}})")
+                           ->GetComponent<Audio::AudioEventListener>();
+  Step();
+  EXPECT_THAT(log.TakeWarnings(), ElementsAre("AudioSource is not assignment!"));
+  unwired->Reset();
+  Step();
+  EXPECT_EQ(unwired->source, unwired->GetComponent<AudioSource>());
+  EXPECT_THAT(log.TakeWarnings(), IsEmpty());
 }
 
 TEST_F(UtilitiesTest, StoredValuesPreferAReadableStagingFileAndRefuseAnotherType) {
