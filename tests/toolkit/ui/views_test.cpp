@@ -103,6 +103,9 @@ TEST_F(Views, AViewGoesThroughItsStepsInOrder) {
   EXPECT_TRUE(pinned->GetCancellationToken().IsCancelled());
   EXPECT_EQ(group->Count(), 0);
   Await(Close(view));
+  bool disposed = false;
+  pinned->DisposeOnClose(Disposable([&] { disposed = true; }));
+  EXPECT_TRUE(disposed) << "once closed, at once";
 }
 
 TEST_F(Views, PrioritiesDecideThePlaceAndTheOrderOfLookups) {
@@ -171,6 +174,34 @@ TEST_F(Views, CloseAllSparesAViewThatTookOverAPooledEntryAndAgent) {
   Step(2);
   closer.Dispose();
   EXPECT_EQ(group->GetTransform().ChildCount(), 0);
+}
+
+TEST_F(Views, AnAgentTakesItsStatusAtOnceAndGoesBackToItsPoolEmpty) {
+  UiLoader::LoadFunction() = nullptr;
+  UiLoader::DestroyMethod() = nullptr;
+  UiLoader::SetDefaultLoader();
+  UiLoader::SetDefaultDestroy();
+  const Task<Ref<IUiView>> opening = group->Open("Plain");
+  ASSERT_TRUE(StepUntil([&] { return group->Count() == 1; }));
+  const Ref<IUiView> agent = group->Find([](IUiView&) { return true; });
+  const IUiView* const pooled = agent.Get();
+  EXPECT_TRUE(agent->Status().IsOpened());
+  EXPECT_FALSE(opening.IsDone());
+  Await(opening);
+
+  const Task<> closing = group->Close(agent);
+  EXPECT_TRUE(pooled->Status().IsClosed());
+  Await(closing);
+  EXPECT_FALSE(pooled->GetRectTransform());
+  EXPECT_FALSE(pooled->Owner());
+  EXPECT_TRUE(pooled->Status().IsClosed());
+  EXPECT_EQ(Await(group->Open("Plain")).Get(), pooled);
+}
+
+TEST_F(Views, WithoutAnAnimationAnAnimatedViewOpensInTheSameFrame) {
+  const auto view = Spawn(R"({"rect": "fill", "Probe": {}})")->GetComponent<Probe>();
+  EXPECT_TRUE(view->SetViewOpen(group, {}).IsDone());
+  EXPECT_TRUE(view->Status().IsOpened());
 }
 
 TEST_F(Views, AnOpenThatEndsDuringTheCloseLeavesTheStatusAlone) {

@@ -122,9 +122,10 @@ int UiGroup::GetSiblingIndexByPriority(const IUiView& view) const {
 UiLoader::ViewPtr UiGroup::UnHandleView(Ticket ticket) {
   const auto at = std::ranges::find(_viewEntries, ticket, &ViewEntry::ticket);
   if (at == _viewEntries.end()) return nullptr;
-  const auto entry = *at;
-  UiLoader::ViewPtr view = entry->view;
+  // Taken out of the list before the slot goes, so that the entry lasts until its pool has it.
+  const std::shared_ptr<ViewEntry> entry = std::move(*at);
   _viewEntries.erase(at);
+  UiLoader::ViewPtr view = entry->view;
   ObjectPool::ObjectFactory<ViewEntry>::Collect(entry);
   return view;
 }
