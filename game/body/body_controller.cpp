@@ -10,6 +10,7 @@
 #include "game/body/attach/attach_controller.h"
 #include "game/body/attach/attach_validation.h"
 #include "game/body/body_event_handler.h"
+#include "game/body/metadata/shape_spreading.h"
 #include "game/body/skin/virtual_vertex.h"
 #include "game/core/config/client_config.h"
 #include "game/core/config/look_data_sets.h"
@@ -24,7 +25,6 @@ namespace Assets = AssetManagement::Asset;
 
 /// Out of sight and out of the way of other bodies.
 constexpr Vector3 kWorkbench{0, 0, -1000};
-constexpr float kFullWeight = 100;
 
 }  // namespace
 
@@ -160,7 +160,7 @@ Vector3 BodyController::GetBlendShapeVertexOffset(int vertexIndex,
   Vector3 offset;
   for (int shape = 0; shape < std::ssize(shapes); ++shape) {
     const float base = baseWeight.size() == shapes.size() ? baseWeight[shape] : 0;
-    const float change = (meshRenderer->GetBlendShapeWeight(shape) - base) / kFullWeight;
+    const float change = (meshRenderer->GetBlendShapeWeight(shape) - base) / Metadata::kFullWeight;
     offset += shapes[shape].deltaVertices.at(vertexIndex) * glm::clamp(change, -1.0F, 1.0F);
   }
   return meshRenderer->GetTransform().TransformVector(offset);

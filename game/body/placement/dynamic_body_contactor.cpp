@@ -64,11 +64,13 @@ void DynamicBodyContactor::Contact(const Ref<AttachEntry>& entry) {
   _defaultNormal = _transform->Up();
   _pointDetector = PointDetectorFor(entry->attachDirection);
   _drags = entry->OnMouseDrag.Subscribe({this, [this](Vector3) { StartDragging(); }});
-  _bakes = EventSystem::Subscribe<>(
-      *Game::Events(), Events::GlobalEvents::Keys::BiologyEditorBodyMeshChanged, {this, [this] {
-                                                                                    if (_entry)
-                                                                                      Serialize();
-                                                                                  }});
+  _bakes = EventSystem::Subscribe<>(*Game::Events(),
+                                    Events::GlobalEvents::Keys::BiologyEditorBodyMeshChanged,
+                                    {this, &DynamicBodyContactor::OnAnyBodyBaked});
+}
+
+void DynamicBodyContactor::OnAnyBodyBaked() {
+  if (_entry) Serialize();
 }
 
 void DynamicBodyContactor::Decontact() {

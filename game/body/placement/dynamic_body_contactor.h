@@ -59,6 +59,8 @@ class DynamicBodyContactor final : public Trackable,
   const VirtualVertex& Vertex() const { return _vertex; }
 
  private:
+  /// Any body, not only its own: the part is bound anew, unbound or not.
+  void OnAnyBodyBaked();
   void ApplyZoom() const;
   TransformInfo Release();
   TransformInfo FollowPointer();

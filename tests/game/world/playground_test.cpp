@@ -163,8 +163,9 @@ TEST_F(PlaygroundTest, MeatGrowsAndBreaksUpWhenAMouthClosesOnIt) {
   StepSeconds(0.7F);
   EXPECT_EQ(DriverOf<FoodDataDriver>(2)->view->Scale().x, 1);
 
+  // The last is a meal of food that this client never saw, as after skipped frames.
   AvatarEvent::EatEvent eat;
-  for (const auto& [food, mouth] : {std::pair(2, 1), std::pair(3, 77)}) {
+  for (const auto& [food, mouth] : {std::pair(2, 1), std::pair(3, 77), std::pair(404, 1)}) {
     eat.foodId = food;
     eat.mouthId = mouth;
     buffer->Remove(food);
@@ -173,7 +174,9 @@ TEST_F(PlaygroundTest, MeatGrowsAndBreaksUpWhenAMouthClosesOnIt) {
   Step(2);
   EXPECT_THAT(Effects(), ElementsAre(HasSubstr("meat_des")));
   EXPECT_THAT(ground->Drivers(), SizeIs(1));
-  EXPECT_THAT(log.TakeErrors(), testing::Contains("没有在对象1找到指定的嘴部件77"));
+  EXPECT_THAT(log.TakeErrors(), testing::UnorderedElementsAre(
+                                    "没有在对象1找到指定的嘴部件77",
+                                    testing::StartsWith("Target(404) not found, event aborted")));
 }
 
 TEST_F(PlaygroundTest, AWoundBleedsOnlyWhenItsAttackerIsKnownAndADeathIsShownOnce) {
