@@ -13,7 +13,9 @@ Task<> Game::SoftReboot(std::string msg) {
   try {
     EventSystem::Invoke(*Events(), Events::GlobalEvents::Keys::OnSoftReboot);
     Context().Clean(CleanFlag::All);
-    for (const Ref<Canvas>& canvas : UI()->canvases) co_await UI::AsUiGroup(*canvas)->CloseAll();
+    // A copy: nothing of the canvas root is held over a wait.
+    const std::vector<Ref<Canvas>> canvases = UI()->canvases;
+    for (const Ref<Canvas>& canvas : canvases) co_await UI::AsUiGroup(*canvas)->CloseAll();
     Connector()->Dispose();
     Make<EditMode::BiologyEditorHelper>()->Close();
     GameProcedureController().Jump(GameProcedure::Login);

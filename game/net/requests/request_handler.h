@@ -52,8 +52,7 @@ template <class TResponse = void>
 class RequestHandlerBase;
 
 template <>
-class RequestHandlerBase<void> : public IRequestHandler,
-                                 public std::enable_shared_from_this<RequestHandlerBase<>> {
+class RequestHandlerBase<void> : public IRequestHandler {
  public:
   using ExceptionHandler = Handler<const Exceptions::ClientSessionException&>;
   using RequestCallback = Handler<const ProtoSync::Response&>;
@@ -70,7 +69,6 @@ class RequestHandlerBase<void> : public IRequestHandler,
   bool IsDone() const final { return _isDone; }
   bool IsError() const final { return _exception != nullptr; }
   bool IsAborted() const final { return _isAborted; }
-  bool HasResponse() const { return _response != nullptr; }
   /// Null unless the answer had an error code.
   const Exceptions::ClientSessionException* Exception() const;
   std::string ToString() const override;

@@ -65,12 +65,19 @@ TEST_F(HubLifeTest, AStoredMuteHoldsFromTheStart) {
   EXPECT_EQ(Game::Audio()->SecondaryVolume(), 1);
 }
 
-TEST_F(CoreTest, AFailedImportLeavesTheEarlierConfiguration) {
+TEST_F(CoreTest, AnImportReplacesAllRecordsUnlessOneFails) {
   auto& configs = *Game::Config();
-  configs.ImportConfigs({{GameMode::Battle, std::make_shared<Config::GameConfig>()}});
+  EXPECT_EQ(configs.GetConfig(GameMode::Battle), nullptr);
+  const auto first = std::make_shared<Config::GameConfig>();
+  configs.ImportConfigs(
+      {{GameMode::Battle, first}, {GameMode::Battle, std::make_shared<Config::GameConfig>()}});
+  EXPECT_EQ(configs[GameMode::Battle].gameConfig, first);
+
   EXPECT_THROW(configs.ImportConfigs({{GameMode::Survival}}), std::invalid_argument);
   EXPECT_EQ(configs[GameMode::Battle].gameConfig->energy.Calc(100), 80);
   EXPECT_EQ(configs.GetConfig(GameMode::Survival), nullptr);
+  configs.ImportConfigs({});
+  EXPECT_EQ(configs.Count(), 0);
 }
 
 TEST_F(CoreTest, StoredValuesOverrideTheServerOneByOne) {

@@ -211,13 +211,15 @@ TEST_F(ConnectorTest, TheMemberStatusFillsThePlayerTheCountdownAndTheRanks) {
   EXPECT_EQ(me->dna, 35);
 
   cache.SyncServerTime(DateTimeNow() + 90s);
+  cache.UpdateSeasonInfo({.seasonId = 3});
   Game::Context().Clean(CleanFlag::SeasonData);
   EXPECT_TRUE(cache.ranks.empty() && !cache.joinInfo && cache.Players().empty());
   EXPECT_EQ(cache.accountInfo.clientId, 4);
   EXPECT_EQ(cache.serverTime.Now(), DateTimeNow() + 90s);
-  Game::Context().Clean(CleanFlag::AccountData);
+  Game::Context().Clean(CleanFlag::All);
   EXPECT_EQ(cache.accountInfo.clientId, 0);
   EXPECT_EQ(cache.serverTime.Now(), DateTimeNow());
+  EXPECT_EQ(cache.seasonInfo->seasonId, 3);
 }
 
 TEST_F(ConnectorTest, ALostConnectionRebootsOnceAndTheNextOneWorks) {
