@@ -19,7 +19,7 @@ void HomeProcedure::OnBeforeExit() {
   _disposable.Dispose();
 }
 
-void HomeProcedure::ShowHomePage() { RebootIfFails(OpenHomePage(), EntryToken()).Forget(); }
+void HomeProcedure::ShowHomePage() { RunUnattended(OpenHomePage()); }
 
 Task<> HomeProcedure::OpenHomePage() {
   // One that is fading out cannot serve: the player would be left without a page.

@@ -1,7 +1,6 @@
 #include "game/flow/login/login_procedure.h"
 
 #include "game/core/game.h"
-#include "game/flow/procedure/recovery.h"
 #include "game/flow/season/join_season.h"
 #include "game/flow/summary/summary.h"
 #include "game/net/cache/client_cache.h"
@@ -65,9 +64,7 @@ void LoginProcedure::OnStartDone() {
       break;
     case PlayerSeasonStatus::Summary:
       _enterGameContext->CloseStartPage();
-      RebootIfFails(SummaryLastSeason({this, [this] { ToNext(GameProcedure::Home); }}),
-                    EntryToken())
-          .Forget();
+      RunUnattended(SummaryLastSeason({this, [this] { ToNext(GameProcedure::Home); }}));
       break;
     default:
       ToNext(GameProcedure::Home);

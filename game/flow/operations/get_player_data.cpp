@@ -55,6 +55,11 @@ GetPlayerData::Player GetPlayerData::Record() const {
                                              [] { return std::make_shared<Client::PlayerData>(); });
 }
 
+GetPlayerData::Player RequireLocalPlayer() {
+  if (auto player = Game::Cache()->Players().LocalPlayerData()) return player;
+  throw std::logic_error("The local player's record has not been fetched");
+}
+
 Task<bool> WaitForOtherFetch(std::function<bool()> isStored, CancellationToken ct) {
   const double deadline = Time::Seconds() + kPatienceSeconds;
   co_await Until([&] { return isStored() || Time::HasReached(deadline); }, ct);

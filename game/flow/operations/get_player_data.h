@@ -26,6 +26,10 @@ struct GetPlayerData {
   const int seasonId;
 };
 
+/// The local player's record, which the preparation has fetched. Throws `std::logic_error` when it
+/// has not.
+GetPlayerData::Player RequireLocalPlayer();
+
 /// For a fetch whose request was aborted because the same one is under way: waits until that has
 /// stored its result, and gives false if it takes so long that it may have failed or been
 /// cancelled.

@@ -11,7 +11,6 @@
 #include "game/flow/editor/edit_biology.h"
 #include "game/flow/operations/get_biology_info.h"
 #include "game/flow/play/play_watchers.h"
-#include "game/flow/procedure/recovery.h"
 #include "game/flow/season/frame_stream.h"
 #include "game/flow/summary/extinct_window.h"
 #include "game/flow/summary/summary.h"
@@ -47,8 +46,8 @@ Task<SharedBody> FetchNewestBody(CancellationToken ct) {
 }  // namespace
 
 GamePlayProcedure::GamePlayProcedure() : GameProcedureBase(GameProcedure::GamePlay) {
-  _views.OnReeditBiology.Add({this, [this] { Run(OnReeditBody()); }});
-  _views.OnQuitSpectate.Add({this, [this] { Run(Stop()); }});
+  _views.OnReeditBiology.Add({this, [this] { RunUnattended(OnReeditBody()); }});
+  _views.OnQuitSpectate.Add({this, [this] { RunUnattended(Stop()); }});
 }
 
 void GamePlayProcedure::SetCameraBlend() {
@@ -61,7 +60,7 @@ void GamePlayProcedure::RevertCameraBlend() {
 
 void GamePlayProcedure::OnAfterEnter() {
   _play = {};
-  Run(Start());
+  RunUnattended(Start());
 }
 
 void GamePlayProcedure::OnBeforeExit() {
@@ -72,8 +71,6 @@ void GamePlayProcedure::OnBeforeExit() {
   _isSpectateMode = false;
   LeaveSeason();
 }
-
-void GamePlayProcedure::Run(Task<> work) { RebootIfFails(std::move(work), EntryToken()).Forget(); }
 
 Task<> GamePlayProcedure::Start() {
   const CancellationToken ct = _play.Token();
@@ -95,7 +92,7 @@ Task<> GamePlayProcedure::Start() {
 
 void GamePlayProcedure::StartWatchers() {
   const auto onGameOver = [this](GameOverReason reason) {
-    return Handler<>(this, [this, reason] { Run(GameOver(reason)); });
+    return Handler<>(this, [this, reason] { RunUnattended(GameOver(reason)); });
   };
   // These three must not open anything over the summary.
   const auto watch = [this](const Disposable& watcher) {

@@ -27,7 +27,6 @@ class GamePlayProcedure final : public GameProcedureBase {
   void OnBeforeExit() override;
 
  private:
-  void Run(Task<> work);
   Task<> Start();
   void StartWatchers();
   Task<> OpenGameViews();

@@ -3,6 +3,7 @@
 #include "engine/core/streams.h"
 #include "game/flow/ask_server.h"
 #include "game/flow/dialogs/new_attach_unlock_tip.h"
+#include "game/flow/operations/get_player_data.h"
 #include "game/world/data/game_data_buffer.h"
 
 namespace Ovanta::OperationHelper {
@@ -11,11 +12,6 @@ namespace {
 using Config::AttachDataEntity;
 
 constexpr float kCheckSeconds = 1;
-
-std::shared_ptr<Network::Client::PlayerData> RequireLocalPlayer() {
-  if (auto player = Game::Cache()->Players().LocalPlayerData()) return player;
-  throw std::logic_error("The local player's record has not been fetched");
-}
 
 }  // namespace
 

@@ -98,7 +98,7 @@ Task<> UiPreparationAreaPage::FetchMember(int clientId, std::size_t index, Cance
   _bodies[index] = StandBody(*seat->bodyPosition, _season.mode, info->bodyMetadata);
   seat->playerName->text = member->playerName;
   seat->playerName->color =
-      clientId == Game::Cache()->accountInfo.clientId ? selfNameColor : Color();
+      clientId == Game::Cache()->accountInfo.clientId ? selfNameColor : kWhite;
 }
 
 void UiPreparationAreaPage::Vacate(std::size_t index) {

@@ -5,7 +5,6 @@
 #include "game/flow/ask_server.h"
 #include "game/flow/operations/get_player_data.h"
 #include "game/flow/prepare/preparation_area_page.h"
-#include "game/flow/procedure/recovery.h"
 #include "game/flow/season/frame_stream.h"
 #include "game/flow/summary/summary.h"
 
@@ -69,7 +68,7 @@ Task<bool> WaitForFrames(SeasonPoll season, CancellationToken ct) {
 
 void PrepareProcedure::OnAfterEnter() {
   Application::Instance().screenSleep = ScreenSleep::Never;
-  RebootIfFails(WaitEnterGame(EntryToken()), EntryToken()).Forget();
+  RunUnattended(WaitEnterGame(EntryToken()));
 }
 
 Task<> PrepareProcedure::WaitEnterGame(CancellationToken entry) {

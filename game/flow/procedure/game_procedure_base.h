@@ -5,6 +5,7 @@
 
 #include "engine/tasks/cancellation.h"
 #include "game/core/game_procedure.h"
+#include "game/flow/procedure/recovery.h"
 #include "game/prelude.h"
 #include "toolkit/fsm/procedure_node.h"
 
@@ -53,6 +54,9 @@ class GameProcedureBase
   /// Cancelled when the procedure is left. A task takes it as it starts and waits with it, so that
   /// it cannot wake up in a later entry.
   CancellationToken EntryToken() const { return _entry.Token(); }
+  /// Lets `work` run without anybody awaiting it. If it fails while this entry lasts, the game
+  /// reboots.
+  void RunUnattended(Task<> work) const { RebootIfFails(std::move(work), EntryToken()).Forget(); }
 
  private:
   GameProcedure _next = GameProcedure::None;
