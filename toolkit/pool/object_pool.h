@@ -127,7 +127,7 @@ class ObjectPool : public IObjectPool {
     if (!item) throw PoolingException("Can't collect 'null' !");
     if (IsItemPooled(item)) ThrowDuplicate(Traits::Box(item));
     // The hook may clear the very reference that `item` is.
-    const Item held = item;
+    const Item held = item;  // NOLINT(performance-unnecessary-copy-initialization)
     if (auto* hook = Traits::template Find<IPoolCollectEvent>(held)) hook->OnCollect();
     stack.push_back(held);
     _pooled.insert(Traits::Identity(held));

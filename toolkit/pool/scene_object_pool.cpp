@@ -27,7 +27,8 @@ SceneObjectPool::Item SceneObjectPool::GetItem() {
 }
 
 void SceneObjectPool::Collect(const Item& item) {
-  const Item held = item;
+  // `item` may be the very reference that the collect hook clears.
+  const Item held = item;  // NOLINT(performance-unnecessary-copy-initialization)
   if (held) {
     held->SetActive(false);
     if (_useIndependentContainer) held->GetTransform().SetParent(Container, false);

@@ -31,7 +31,8 @@ class SettingsTest : public Testing::EngineTest {
 };
 
 TEST_F(SettingsTest, ValuesAndTheDeviceIdSurviveARestart) {
-  const std::string id = DeviceId();
+  // A copy: the restart replaces the string that `DeviceId` refers to.
+  const std::string id = DeviceId();  // NOLINT(performance-unnecessary-copy-initialization)
   Settings::SetInt("port", 8385);
   Application::Instance().NotifyPause(true);
   EXPECT_THAT(ReadFile(file), HasSubstr("8385"));
