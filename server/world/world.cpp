@@ -48,7 +48,6 @@ void World::Evolve(int species, Traits traits) {
 void World::Step() {
   ++_frame;
   _events.clear();
-  _habitat.Step();
   for (Creature& creature : _creatures) {
     if (!IsDead(creature)) Act(creature);
     if (!IsDead(creature)) Metabolise(creature);
@@ -62,6 +61,8 @@ void World::Step() {
     if (IsDead(creature)) Bury(creature);
   }
   std::erase_if(_creatures, IsDead);
+  // Food grows last, so that it is in a frame before anyone can eat it.
+  _habitat.Step();
 }
 
 Creature& World::Spawn(int species, Point place) {

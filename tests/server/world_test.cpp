@@ -109,6 +109,37 @@ TEST(World, EventsAgreeWithTheSnapshotsAroundThem) {
   EXPECT_THAT(reasons, testing::IsSupersetOf({2, 3}));
 }
 
+TEST(World, EatsOnlyFoodThatAFrameHasShown) {
+  // Hungry crowds that decide every frame, in food that grows all the time: some meal would be
+  // born and eaten in one step, and a client would be told of a bite on food it never had.
+  const TempFolder folder;
+  folder.Write("season.json", R"({"decisionPeriod": 1, "eatAniDuration": 0,
+    "grassSpawnInterval": 0.1, "grassMaxCount": 2000, "meatSpawnInterval": 0.1, "meatMaxCount": 2000})");
+  folder.Write("game.json", R"({"health": {"ibase": 100000}, "foods": {"foods": [
+    {"name": "grass", "type": 1, "energy": 0, "dna": 1}, {"name": "meat", "type": 2, "energy": 0, "dna": 2}]}})");
+  for (const Mode mode : {Mode::Survival, Mode::Battle}) {
+    const Rules rules(mode, folder.Path());
+    Running running(rules);
+    SyncFrame before = Report::Snapshot(running.season);
+    int meals = 0;
+    for (int i = 0; i < 20 * kFramesPerSecond && !HasFailure(); ++i) {
+      SyncFrame after = running.Next();
+      std::set<int> shown;
+      for (const auto& food : before.foods()) shown.insert(food.agent_id());
+      const json events = after.event_json().empty()
+                              ? json::array()
+                              : json::parse(after.event_json())["frameEvents"];
+      for (const json& event : events) {
+        if (event["type"] != 102) continue;
+        ++meals;
+        EXPECT_TRUE(shown.contains(event["food_id"])) << event;
+      }
+      before = std::move(after);
+    }
+    EXPECT_GT(meals, 500);
+  }
+}
+
 TEST(World, RepeatsFromItsSeed) {
   const Rules rules(Mode::Survival);
   const auto after20Seconds = [&](std::uint32_t seed) {

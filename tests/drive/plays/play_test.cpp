@@ -1,6 +1,7 @@
 #include "tests/drive/plays/play_test.h"
 
 #include <csignal>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -78,10 +79,13 @@ std::string PlayTest::Run(const std::string& script, int expectedStatus) {
   EXPECT_EQ(_game->Wait(), expectedStatus) << output;
   std::istringstream lines(output);
   for (std::string line; std::getline(lines, line);) {
-    // A meal can reach the playground after its food has gone: as play opens, or after skipped
-    // frames.
-    const bool isMissedTarget = line.find("not found, event aborted") != line.npos;
-    if (line.find(" [error] ") != line.npos && !isMissedTarget)
+    // Play starts with two seconds of frames in the buffer, which drops its oldest ten whenever
+    // the game falls ten frames further behind, as it does on a loaded machine. A food born in
+    // the frames dropped and eaten in the next one kept was never known here, and the bite finds
+    // no target. The local server never names a food that no frame has shown.
+    static const std::regex kBiteOnUnknownFood(
+        R"(Target\(\d+\) not found, event aborted\. event: AvatarEvent\[Local\] .*key:AteEvent)");
+    if (line.find(" [error] ") != line.npos && !std::regex_search(line, kBiteOnUnknownFood))
       EXPECT_THAT(line, testing::ContainsRegex(expectedErrors));
   }
   return output;

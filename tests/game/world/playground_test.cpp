@@ -4,6 +4,7 @@
 #include "game/body/body_controller.h"
 #include "game/body/fake_body.h"
 #include "game/core/effects/particle_controller.h"
+#include "game/core/global_events.h"
 #include "game/flow/hud/name_colors.h"
 #include "game/flow/hud/rank_list.h"
 #include "game/flow/operations/get_biology_info.h"
@@ -294,18 +295,25 @@ TEST_F(PlaygroundTest, TheSceneryShiftsWithTheCameraAndKeepsItsBubbles) {
 
 TEST_F(WorldTest, ShowsWhatTheServerStreams) {
   StartStream();
+  // The focused creature may die, and the camera then stays where it was.
+  std::vector<int> focused;
+  const ScopedDisposable focusing(EventSystem::Subscribe<int>(
+      *Game::Events(), Events::GlobalEvents::Keys::FocusActorChange, [&](int id) {
+        const auto actor = buffer->GetDataModel<ActorDataModel>(id);
+        focused.push_back(actor ? actor->clientId : 0);
+      }));
   OpenViews();
-  for (const std::string moment : {"early", "later"}) {
-    StepSeconds(6);
-    Screenshot("world-" + moment);
-  }
+  StepSeconds(6);
+  Screenshot("world-early");
+  EXPECT_GT(panel->Template()->hp.Value().first, 0);
+  StepSeconds(6);
+  Screenshot("world-later");
   for (const auto& actor : buffer->Actors()) {
     const auto driver = std::dynamic_pointer_cast<ActorDataDriver>(ground->FindDriver(actor->id));
     if (!driver || driver->LOD() != LODLevel::Default) continue;
     EXPECT_TRUE(Near(driver->view->Position(), actor->position, 1.5F));
   }
-  EXPECT_EQ(buffer->GetDataModel<ActorDataModel>(ground->focusingAvatar)->clientId, LocalId());
-  EXPECT_GT(panel->Template()->hp.Value().first, 0);
+  EXPECT_THAT(focused, ElementsAre(LocalId()));
   EXPECT_THAT(InScene<UI::RankListItem>(), SizeIs(cache->seasonInfo->memberIds.size()));
 }
 
