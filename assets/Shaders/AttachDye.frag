@@ -18,6 +18,10 @@ const vec3 kToLight = vec3(-0.36, 0.48, -0.8);
 const vec3 kHalfway = vec3(-0.27, 0.38, -0.885);
 const vec3 kWater = vec3(0.45, 0.85, 1.0);
 const float kBodyLength = 6.0;
+const float kTurnsPerRadian = 0.15915494;
+
+// Within a fiftieth of a sine, at a fraction of its cost.
+vec2 Sine(vec2 radians) { return 2.0 * Wave(radians * kTurnsPerRadian - 0.25) - 1.0; }
 
 void main() {
   vec3 normal = normalize(vNormal);
@@ -37,8 +41,9 @@ void main() {
   vec3 color = mix(shadow, skin * 1.04, light);
 
   // Light from the waves overhead wanders across it.
-  vec2 wave = vPosition.xy * 1.9 + 0.9 * sin(vPosition.yx * 1.4 + uTime * vec2(0.9, 0.7));
-  float ripple = 1.0 - abs(sin(wave.x + uTime * 0.5) + sin(wave.y + uTime * 0.8)) * 0.5;
+  vec2 wave = vPosition.xy * 1.9 + 0.9 * Sine(vPosition.yx * 1.4 + uTime * vec2(0.9, 0.7));
+  vec2 swell = Sine(wave + uTime * vec2(0.5, 0.8));
+  float ripple = 1.0 - abs(swell.x + swell.y) * 0.5;
   color += (1.0 - color) * 0.1 * _Patterned * light * ripple * ripple * ripple;
 
   float facing = dot(normal, kHalfway);

@@ -5,12 +5,6 @@ const vec3 kSurface = vec3(0.102, 0.651, 0.769);
 const vec3 kMiddle = vec3(0.047, 0.392, 0.588);
 const vec3 kDeep = vec3(0.027, 0.137, 0.290);
 
-// A smooth wave from 0 to 1 and back, cheaper than a sine where there is no GPU.
-vec3 Wave(vec3 x) {
-  vec3 t = abs(fract(x) * 2.0 - 1.0);
-  return t * t * (3.0 - 2.0 * t);
-}
-
 void main() {
   vec2 at = (gl_FragCoord.xy - vec2(0.5 * uViewport.x, 0.0)) / uViewport.y;
   vec3 water = mix(mix(kDeep, kMiddle, min(at.y * 2.0, 1.0)), kSurface, max(at.y * 2.0 - 1.0, 0.0));

@@ -14,6 +14,9 @@
 namespace Engine {
 namespace {
 
+/// About a tenth of a crowded frame.
+constexpr std::size_t kTrianglesPerHandOver = 10000;
+
 void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
 
 void SetProperties(const Gl::Program& program, const Material& material,
@@ -40,16 +43,18 @@ void SetProperties(const Gl::Program& program, const Material& material,
 /// Shared by all passes, so that its memory is reused.
 struct Painter::Batch {
   void Draw() {
-    const bool isNew = layout.Create();
+    layout.Create();
     glBindVertexArray(layout.Id());
-    Gl::Fill(vertexBuffer, GL_ARRAY_BUFFER, std::as_bytes(std::span(vertices)), GL_STREAM_DRAW);
-    Gl::Fill(indexBuffer, GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(indexes)),
+    // Each batch gets buffers of its own. Refilling one that an earlier draw of the frame still
+    // reads would make a software driver draw everything so far, and wait for it, before going on.
+    vertexBuffer.emplace(Gl::Kind::Buffer);
+    indexBuffer.emplace(Gl::Kind::Buffer);
+    Gl::Fill(*vertexBuffer, GL_ARRAY_BUFFER, std::as_bytes(std::span(vertices)), GL_STREAM_DRAW);
+    Gl::Fill(*indexBuffer, GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(indexes)),
              GL_STREAM_DRAW);
-    if (isNew) {
-      Gl::SetAttribute(Gl::kPosition, 3, sizeof(Vertex), offsetof(Vertex, position));
-      Gl::SetAttribute(Gl::kUv, 2, sizeof(Vertex), offsetof(Vertex, uv));
-      Gl::SetAttribute(Gl::kColor, 4, sizeof(Vertex), offsetof(Vertex, color));
-    }
+    Gl::SetAttribute(Gl::kPosition, 3, sizeof(Vertex), offsetof(Vertex, position));
+    Gl::SetAttribute(Gl::kUv, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    Gl::SetAttribute(Gl::kColor, 4, sizeof(Vertex), offsetof(Vertex, color));
     glVertexAttrib3f(Gl::kNormal, 0, 0, -1);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexes.size()), GL_UNSIGNED_INT, nullptr);
   }
@@ -62,8 +67,8 @@ struct Painter::Batch {
   std::vector<Vertex> vertices;
   std::vector<int> indexes;
   Gl::Object layout{Gl::Kind::VertexArray};
-  Gl::Object vertexBuffer{Gl::Kind::Buffer};
-  Gl::Object indexBuffer{Gl::Kind::Buffer};
+  std::optional<Gl::Object> vertexBuffer;
+  std::optional<Gl::Object> indexBuffer;
 };
 
 Painter::Painter(const View& view) : _view(view), _batch(Service<Batch>()) {
@@ -120,6 +125,7 @@ void Painter::DrawMesh(const Mesh& mesh, const Material& material, const Matrix4
   const bool isMirrored = glm::determinant(glm::mat3(toWorld)) < 0;
   glFrontFace(isMirrored ? GL_CCW : GL_CW);
   mesh.Buffers().Draw(mesh.Data());
+  Queued(mesh.Data().triangles.size() / 3);
 }
 
 void Painter::Flush() {
@@ -128,6 +134,16 @@ void Painter::Flush() {
   if (!Apply(_material != nullptr ? *_material : *Material::Default(), _texture, {}, {})) return;
   glDisable(GL_CULL_FACE);
   _batch.Draw();
+  Queued(_batch.indexes.size() / 3);
+}
+
+void Painter::Queued(std::size_t triangles) {
+  _queuedTriangles += triangles;
+  if (_queuedTriangles < kTrianglesPerHandOver) return;
+  // A software driver starts drawing only what it has been handed. Handed over in parts, the frame
+  // is drawn on the driver's threads while this one prepares the rest.
+  glFlush();
+  _queuedTriangles = 0;
 }
 
 bool Painter::Apply(const Material& material, const Texture* mainTexture, const Matrix4& toWorld,

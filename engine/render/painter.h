@@ -57,12 +57,15 @@ class Painter {
   /// Sets up the shader and the blending; false when the shader is broken.
   bool Apply(const Material& material, const Texture* mainTexture, const Matrix4& toWorld,
              std::span<const Matrix4> bones) const;
+  /// Counts what has gone to the graphics device, and now and then hands it over.
+  void Queued(std::size_t triangles);
 
   View _view;
   Batch& _batch;
   const Texture* _texture = nullptr;
   const Material* _material = nullptr;
   std::optional<Rect> _clip;
+  std::size_t _queuedTriangles = 0;
 };
 
 }  // namespace Engine
