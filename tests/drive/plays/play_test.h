@@ -66,7 +66,7 @@ inline const std::string kHungry = R"({"consume": {"ibase": 10}, "energy": {"hea
 class PlayTest : public testing::Test {
  protected:
   PlayTest();
-  /// Fails the test unless the server stops cleanly.
+  /// Fails the test unless the server stops cleanly, having written nothing but where it listens.
   ~PlayTest() override;
 
   /// Starts the server, with seasons of that length, behind the proxy. Unless it is the device's
