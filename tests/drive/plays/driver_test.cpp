@@ -30,5 +30,18 @@ TEST_F(DriverTest, AFailedStepEndsTheScriptWithItsLineAndTheOpenViews) {
   }
 }
 
+TEST_F(DriverTest, TypedTextGoesIntoTheFieldOfTheName) {
+  Serve(300, kImmortal);
+  const std::string shown = Play(kLogIn + R"(
+      wait SignInNicknameWindow
+      point SignInNicknameWindow/Frame/Name
+      down
+      up
+      type Qz
+      texts
+    )");
+  EXPECT_THAT(shown, testing::HasSubstr("Qz\n")) << "After the suggested name";
+}
+
 }  // namespace
 }  // namespace Drive
