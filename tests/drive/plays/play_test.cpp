@@ -37,7 +37,10 @@ PlayTest::PlayTest() {
 }
 
 PlayTest::~PlayTest() {
-  if (server) EXPECT_EQ(server->Stop(), 0) << server->Output();
+  if (!server) return;
+  EXPECT_EQ(server->Stop(), 0) << server->Output();
+  // Its one line says where it listens. Any other is a failed request or a sanitizer's report.
+  EXPECT_THAT(server->Output(), testing::MatchesRegex("Listening on [^\n]+\n"));
 }
 
 void PlayTest::Serve(int seasonSeconds, const std::string& gameNumbers, bool isFirstStart) {

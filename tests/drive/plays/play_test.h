@@ -66,7 +66,7 @@ inline const std::string kHungry = R"({"consume": {"ibase": 10}, "energy": {"hea
 class PlayTest : public testing::Test {
  protected:
   PlayTest();
-  /// Fails the test unless the server stops cleanly.
+  /// Fails the test unless the server stops cleanly, having written nothing but where it listens.
   ~PlayTest() override;
 
   /// Starts the server, with seasons of that length, behind the proxy. Unless it is the device's
@@ -76,6 +76,8 @@ class PlayTest : public testing::Test {
   /// Plays a script to its end, and returns what the game printed. A failed step, a sanitizer's
   /// report and an error in the log that `expectedErrors` does not match each fail the test.
   std::string Play(const std::string& script);
+  /// The same for a script whose game should end with that status.
+  std::string Run(const std::string& script, int expectedStatus);
   /// Kills the game when the script reaches `Signal()`.
   void PlayUntilKilled(const std::string& script);
 
@@ -91,7 +93,6 @@ class PlayTest : public testing::Test {
 
  private:
   std::filesystem::path SignalFile() const { return folder.Path() / "signal.png"; }
-  std::string Run(const std::string& script, int expectedStatus);
 
   std::optional<Process> _game;
 };

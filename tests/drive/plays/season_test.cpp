@@ -1,3 +1,7 @@
+#include <regex>
+
+#include <fmt/core.h>
+
 #include "engine/system/files.h"
 #include "tests/drive/plays/play_test.h"
 
@@ -36,13 +40,19 @@ TEST_F(SeasonTest, ANewPlayerPlaysSurvivalAndEvolves) {
 
 TEST_F(SeasonTest, ABattleStartsWithItsBudget) {
   Serve(12, kImmortal);
-  Play(kLogIn + kAcceptNickname + R"(
+  const std::string shown = Play(kLogIn + kAcceptNickname + R"(
       press OnBtnBattleModeClick
       wait EditorPanelDna
+      texts
       press OnBtnCompleteClick
       gone EditorPanelDna
-    )" +
-       DragPart("zui2", "0.5 0.38") + kConfirmDesign + kReachPlay + kLeaveSummary);
+    )" + DragPart("zui2", "0.5 0.38") +
+                                 "texts" + kConfirmDesign + kReachPlay + kLeaveSummary);
+  std::smatch budget;
+  ASSERT_TRUE(std::regex_search(shown, budget, std::regex("\nYour DNA\n([0-9]+)\n"))) << shown;
+  const int dna = std::stoi(budget.str(1));
+  EXPECT_GT(dna, 300) << "More than a survival season's";
+  EXPECT_THAT(shown, HasSubstr(fmt::format("\n{}/{}\n", dna - 90, dna))) << "A mouth costs 90";
   EXPECT_THAT(Engine::ReadFile(folder.Path() / "game/analytics.jsonl"), HasSubstr("brawl_result"));
 }
 
