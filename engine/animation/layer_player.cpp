@@ -105,7 +105,12 @@ void LayerPlayer::Accumulate(const AnimatorMotion& motion, float share,
 void LayerPlayer::Apply(std::span<Vector4> pose, std::span<const Vector4> rest) {
   const bool fading = _secondsInState < State().fade;
   const float arrived = fading ? glm::smoothstep(0.0F, State().fade, _secondsInState) : 1;
-  for (std::size_t i = 0; i < pose.size(); ++i) _offsets[i] = _fadingOffsets[i] * (1 - arrived);
+  // What the previous state left fades out; once it has, it is not read at all.
+  if (fading) {
+    for (std::size_t i = 0; i < pose.size(); ++i) _offsets[i] = _fadingOffsets[i] * (1 - arrived);
+  } else {
+    std::ranges::fill(_offsets, Vector4(0));
+  }
 
   const auto [first, second, share] = CurrentMix();
   const std::span<const Vector4> base = _layer->additive ? rest : pose;

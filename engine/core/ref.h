@@ -35,17 +35,22 @@ class Trackable {
   Trackable& operator=(const Trackable&) { return *this; }
   virtual ~Trackable() { EndLife(); }
 
-  bool IsDestroyed() const { return _life->object == nullptr; }
+  bool IsDestroyed() const { return _ended; }
 
  protected:
   /// Makes every `Ref` to this object false, possibly long before its memory is freed.
-  void EndLife() { _life->object = nullptr; }
+  void EndLife() {
+    _life->object = nullptr;
+    _ended = true;
+  }
 
  private:
   template <class>
   friend class Ref;
 
   std::shared_ptr<Detail::Life> _life;
+  /// The same as the life's end, without a visit to the life: the scene asks at every step.
+  bool _ended = false;
 };
 
 /// A reference that does not own its target. It is false once the target has been destroyed, and
