@@ -1,6 +1,9 @@
 #include "game/body/editor/biology_editor.h"
 
+#include "engine/input/input.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "game/body/attach/attach_controller.h"
 #include "game/core/config/client_config.h"
 #include "game/core/game.h"
@@ -30,6 +33,8 @@ void BiologyEditor::Init(const InitArg& arg) {
   UpdateProperty();
 
   _disposables.Add(_body->onAttachesEdited.Subscribe({this, &BiologyEditor::UpdateProperty}));
+  _disposables.Add(_body->onAttachesEdited.Subscribe({this, [this] { _isRefitting = true; }}));
+  _disposables.Add(_body->onMeshChanged.Subscribe({this, [this] { _isRefitting = true; }}));
   _disposables.Add(
       Selection::OnSelectItemChanged().Subscribe({this, &BiologyEditor::OnSelectionChanged}));
   IOC::WithSingleton(Game::Context(), Ref(this));
@@ -55,9 +60,49 @@ void BiologyEditor::AddSize(int delta) {
   UpdateProperty();
 }
 
-void BiologyEditor::PlaceBody(Vector2 position) {
+void BiologyEditor::PlaceBody(Vector2 position, Vector2 room) {
   _body->SetPosition({position, _body->Position().z});
+  FitBody(room);
   PlaceHandles();
+}
+
+void BiologyEditor::FitBody(Vector2 room) {
+  // A part in the player's hand would count too, so the size waits until it is let go.
+  if (Input::Instance().IsMouseHeld()) return;
+  _isRefitting = _isRefitting || room != _room;
+  _room = room;
+  const Vector2 reach = Reach();
+  if (reach.x <= 0 || reach.y <= 0) return;
+  Transform& transform = GetTransform();
+  const float scale = transform.LocalScale().x;
+  const Vector2 ratio = room / 2.0F / reach;
+  const float fitting = std::min(1.0F, scale * std::min(ratio.x, ratio.y));
+  if (std::exchange(_isRefitting, false) || fitting < scale) {
+    transform.SetLocalScale(Vector3(fitting));
+  }
+}
+
+Vector2 BiologyEditor::Reach() const {
+  const Vector2 centre(_body->Position());
+  Vector2 reach(0);
+  const auto include = [&](const Transform& space, const std::vector<Vector3>& points) {
+    for (const Vector3& point : points) {
+      reach = glm::max(reach, glm::abs(Vector2(space.TransformPoint(point)) - centre));
+    }
+  };
+  // By their vertices, since the boxes around a turned or skinned mesh reach well beyond it.
+  for (const auto& shown : _body->GetSceneObject().GetComponentsInChildren<Renderer>()) {
+    if (!shown->IsActiveAndEnabled()) continue;
+    if (const auto skin = shown.As<SkinnedMeshRenderer>()) {
+      include(skin->GetTransform(), skin->BakeMesh().vertices);
+    } else if (const auto rigid = shown.As<MeshRenderer>(); rigid && rigid->mesh) {
+      include(rigid->GetTransform(), rigid->mesh->Data().vertices);
+    } else if (const std::optional<Bounds> bounds = shown->WorldBounds()) {
+      reach = glm::max(reach, glm::max(glm::abs(Vector2(bounds->Min()) - centre),
+                                       glm::abs(Vector2(bounds->Max()) - centre)));
+    }
+  }
+  return reach;
 }
 
 void BiologyEditor::EnableScaleMode(bool enable) {
@@ -66,6 +111,7 @@ void BiologyEditor::EnableScaleMode(bool enable) {
   scaleHandles->SetActive(enable);
   if (enable) {
     PlaceHandles();
+    scaleHandles->OnValueChanged();
   } else {
     _body->BakeMesh();
   }

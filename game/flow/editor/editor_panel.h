@@ -70,6 +70,8 @@ class EditorPanel final : public BoundView<EditorPanelModel>,
   Ref<RectTransform> edge;
   std::vector<Ref<UiAttachItemView>> attachItemViews;
   Ref<RectTransform> plate;
+  /// What the body may fill: above the size controls, the stats and all below.
+  Ref<RectTransform> room;
 
   Ref<BiologyEditor> _editor;
   std::shared_ptr<const Config::GameConfig> _config;
