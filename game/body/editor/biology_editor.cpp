@@ -61,8 +61,8 @@ void BiologyEditor::AddSize(int delta) {
 }
 
 void BiologyEditor::PlaceBody(Vector2 position, Vector2 room) {
-  _body->SetPosition({position, _body->Position().z});
   FitBody(room);
+  _body->SetPosition({position + _shift, _body->Position().z});
   PlaceHandles();
 }
 
@@ -71,38 +71,45 @@ void BiologyEditor::FitBody(Vector2 room) {
   if (Input::Instance().IsMouseHeld()) return;
   _isRefitting = _isRefitting || room != _room;
   _room = room;
-  const Vector2 reach = Reach();
-  if (reach.x <= 0 || reach.y <= 0) return;
+  const auto [low, high] = Extent();
+  const Vector2 size = high - low;
+  if (size.x <= 0 || size.y <= 0) return;
   Transform& transform = GetTransform();
   const float scale = transform.LocalScale().x;
-  const Vector2 ratio = room / 2.0F / reach;
+  const Vector2 ratio = room / size;
   const float fitting = std::min(1.0F, scale * std::min(ratio.x, ratio.y));
   if (std::exchange(_isRefitting, false) || fitting < scale) {
     transform.SetLocalScale(Vector3(fitting));
+    // What it shows is centred, and not the body, since parts may reach out on one side only.
+    _shift = -(low + high) / 2.0F * (fitting / scale);
   }
 }
 
-Vector2 BiologyEditor::Reach() const {
+std::pair<Vector2, Vector2> BiologyEditor::Extent() const {
   const Vector2 centre(_body->Position());
-  Vector2 reach(0);
-  const auto include = [&](const Transform& space, const std::vector<Vector3>& points) {
-    for (const Vector3& point : points) {
-      reach = glm::max(reach, glm::abs(Vector2(space.TransformPoint(point)) - centre));
-    }
+  Vector2 low(std::numeric_limits<float>::max());
+  Vector2 high(std::numeric_limits<float>::lowest());
+  const auto include = [&](Vector3 point) {
+    low = glm::min(low, Vector2(point) - centre);
+    high = glm::max(high, Vector2(point) - centre);
   };
   // By their vertices, since the boxes around a turned or skinned mesh reach well beyond it.
   for (const auto& shown : _body->GetSceneObject().GetComponentsInChildren<Renderer>()) {
     if (!shown->IsActiveAndEnabled()) continue;
     if (const auto skin = shown.As<SkinnedMeshRenderer>()) {
-      include(skin->GetTransform(), skin->BakeMesh().vertices);
+      for (const Vector3& vertex : skin->BakeMesh().vertices) {
+        include(skin->GetTransform().TransformPoint(vertex));
+      }
     } else if (const auto rigid = shown.As<MeshRenderer>(); rigid && rigid->mesh) {
-      include(rigid->GetTransform(), rigid->mesh->Data().vertices);
+      for (const Vector3& vertex : rigid->mesh->Data().vertices) {
+        include(rigid->GetTransform().TransformPoint(vertex));
+      }
     } else if (const std::optional<Bounds> bounds = shown->WorldBounds()) {
-      reach = glm::max(reach, glm::max(glm::abs(Vector2(bounds->Min()) - centre),
-                                       glm::abs(Vector2(bounds->Max()) - centre)));
+      include(bounds->Min());
+      include(bounds->Max());
     }
   }
-  return reach;
+  return {low, high};
 }
 
 void BiologyEditor::EnableScaleMode(bool enable) {

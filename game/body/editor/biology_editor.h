@@ -47,7 +47,7 @@ class BiologyEditor final : public Component, public Tasks::ICompleteHandler<Edi
   void ChangeColor(const Ovanta::Body::ColorScheme& scheme) { SetColor(*_body, scheme); }
   void ChangePattern(const Ovanta::Body::PatternScheme& scheme) { SetPattern(*_body, scheme); }
   /// Puts the body, with its handles, over that point of the world, and draws it small enough that
-  /// it keeps within a room of that size around it.
+  /// it keeps within a room of that size around it. What it shows is centred there.
   void PlaceBody(Vector2 position, Vector2 room);
 
   /// In the scale mode the body holds still, and handles change its shape.
@@ -65,8 +65,8 @@ class BiologyEditor final : public Component, public Tasks::ICompleteHandler<Edi
   void OnDestroy() override;
   void OnSelectionChanged();
   void PlaceHandles();
-  /// How far the body and all that it shows reach from its centre, along x and y.
-  Vector2 Reach() const;
+  /// The lowest and highest x and y that the body and all that it shows reach, from its centre.
+  std::pair<Vector2, Vector2> Extent() const;
   void FitBody(Vector2 room);
 
   Ref<Ovanta::Body::BodyScaleHandleGroup> scaleHandles;
@@ -80,6 +80,8 @@ class BiologyEditor final : public Component, public Tasks::ICompleteHandler<Edi
   /// it pulse.
   bool _isRefitting = true;
   Vector2 _room;
+  /// From the plate to the body's centre.
+  Vector2 _shift;
   bool _isScaleMode = false;
   bool _isDone = false;
   EditChange _result;
