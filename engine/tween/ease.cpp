@@ -9,9 +9,9 @@ namespace {
 // Single precision, with sines, cosines and powers of two worked out in double precision, so that
 // a curve gives the same value on every machine.
 constexpr float kPi = 3.1415927F;
-/// How far the back curves swing past their ends.
+/// Makes the back curves swing a tenth of the way past their ends.
 constexpr float kOvershoot = 1.70158F;
-/// The in-out back curve's, scaled so that each half swings as far as a whole curve does.
+/// The in-out back curve draws each half at half size, and needs this to swing as far.
 constexpr float kHalfOvershoot = 2.5949094F;
 
 float Sin(float radian) { return static_cast<float>(std::sin(double{radian})); }
