@@ -162,8 +162,8 @@ TEST_F(Lobby, ReadsFramesHoweverTheyAreSplit) {
 
 TEST_F(Lobby, PingsTheQuietAndDropsThoseWhoNeverAnswer) {
   Start();
-  auto& alive = Connect();
-  auto& gone = Connect();
+  auto& alive = LogIn("alive");
+  auto& gone = LogIn("gone");
   gone.isReading = false;
   Step(31 * 30);
   Flush(alive);

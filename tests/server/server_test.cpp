@@ -132,6 +132,7 @@ ServerTest::Server::Server(const Ovanta::Server::Lobby::Options& options)
     : listener(context, {asio::ip::address_v4::loopback(), 0}), lobby(options) {}
 
 void ServerTest::Pump() {
+  _server->listener.NewTurn();
   _server->context.restart();
   _server->context.poll();
   for (ProtocolClient& client : _clients) client.Read();
