@@ -115,6 +115,7 @@ void ProtocolClient::Take(int command, const std::string& body) {
     ++(command == 5001 ? pings : pongs);
     if (command == 5001) SendBytes(Frame(5002, body));
   } else if (command < 3000) {
+    ++answers;
     EXPECT_TRUE(_answer.emplace(command, Wire::Response()).second.ParseFromString(body));
   } else {
     Wire::Sync sync;
