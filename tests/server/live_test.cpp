@@ -1,13 +1,15 @@
 // Scripted players against a server that runs its own loop on a thread, as the program does. Each
 // test is bounded in connections and seconds. For a measurement, OVANTA_MEASURE_SECONDS lengthens
-// them, and OVANTA_SERVER_PORT points them at a running program instead (started with the
-// settings that the test prints).
+// them, and OVANTA_SERVER_PORT points them at a running program instead, with OVANTA_SERVER_PID
+// for its memory: scripts/measure-server does that.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,6 +17,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -57,15 +60,15 @@ std::string RequestFrame(int command, const google::protobuf::Message& message) 
 /// The real loop, with its own accounts and a season that starts as soon as one player joins.
 class LiveServer {
  public:
-  static constexpr const char* kSeason =
+  static constexpr const char* kLongSeason =
       R"({"roundTime": 600, "waitGamerJoinSecs": 0, "waitGameBeginSecs": 0, "maxTeam": 1})";
 
-  explicit LiveServer(std::size_t mostConnections = 1024) {
+  explicit LiveServer(std::size_t mostConnections = 1024, const char* season = kLongSeason) {
     if (const int port = Setting("OVANTA_SERVER_PORT", 0)) {
       _port = port;
       return;
     }
-    _folder.Write("config/season.json", kSeason);
+    _folder.Write("config/season.json", season);
     _listener.emplace(_context, asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), 0),
                       mostConnections);
     _lobby.emplace(
@@ -188,6 +191,18 @@ void Dive(Player& player, const std::string& key) {
   ASSERT_EQ(player.Ask(1012, stream).err_code(), 0);
 }
 
+/// The server's resident memory, or the heap in use when it runs here.
+std::size_t MemoryOfServer() {
+  if (const int pid = Setting("OVANTA_SERVER_PID", 0)) {
+    std::ifstream status(fmt::format("/proc/{}/status", pid));
+    for (std::string key; status >> key;) {
+      std::size_t kilobytes = 0;
+      if (key == "VmRSS:" && status >> kilobytes) return kilobytes * 1024;
+    }
+  }
+  return mallinfo2().uordblks;
+}
+
 /// Sends the same frame as fast as the server takes it, reading whatever comes back.
 void Flood(int port, const std::string& key, const std::function<std::string(int id)>& frame,
            Clock::time_point until) {
@@ -238,6 +253,36 @@ TEST(Live, EverySeasonKeepsItsFramesWhileThreeConnectionsFlood) {
   }
   fmt::print("Frames in each second of the flood: {}\n", fmt::join(perSecond, " "));
   EXPECT_GE(*std::ranges::min_element(perSecond), 28);
+}
+
+/// Only a measurement: the players of 30 seasons leave without reading their summaries.
+TEST(Live, MemoryStaysFlatOverAbandonedSeasons) {
+  if (Setting("OVANTA_MEASURE_SECONDS", 0) == 0) GTEST_SKIP() << "A measurement, of what a season test checks";
+  LiveServer server(1024, R"({"roundTime": 3, "waitGamerJoinSecs": 0, "waitGameBeginSecs": 0,
+                              "maxTeam": 1})");
+  constexpr int kRounds = 6;
+  constexpr int kSeasonsPerRound = 5;
+  std::vector<std::size_t> memory{MemoryOfServer()};
+  for (int round = 0; round < kRounds; ++round) {
+    {
+      std::vector<std::unique_ptr<Player>> players;
+      for (int i = 0; i < kSeasonsPerRound; ++i) {
+        players.push_back(std::make_unique<Player>(server.Port()));
+        Dive(*players.back(), fmt::format("abandoning {} {}", round, i));
+      }
+      // Each season ends with a push of 3003, and its players go.
+      for (const auto& player : players) {
+        for (const auto deadline = Clock::now() + 10s; const auto frame = player->Next(deadline);) {
+          if (frame->first == 3003) break;
+        }
+      }
+    }
+    std::this_thread::sleep_for(500ms);
+    memory.push_back(MemoryOfServer());
+  }
+  fmt::print("Memory after each {} abandoned seasons, in KB: {}\n", kSeasonsPerRound,
+             fmt::join(memory | std::views::transform([](std::size_t bytes) { return bytes / 1024; }),
+                       " "));
 }
 
 /// Opens a crowd at once, pings from each and sorts them by what came back within two seconds.
