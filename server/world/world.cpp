@@ -15,7 +15,7 @@ constexpr float kRecoilSpeed = 3.5F;
 constexpr float kHeaviestThrown = 1.3F;
 constexpr float kRestAfterKill = 2;
 /// About the width of the name that a client shows above a creature.
-constexpr float kFounderSpacing = 3;
+constexpr float kFounderSpacing = 2.2F;
 
 /// A species grows to at most this many times its founders.
 constexpr int kMostGrowth = 2;
@@ -43,12 +43,12 @@ void World::Found(Traits traits) {
   // they nor the names above them start in a pile.
   const Point home = _habitat.Home(species);
   const int count = _rules.season.teamMonsterCnt;
-  const float spacing = std::max(kFounderSpacing, 4 * _species.back().newest->reach);
+  const float spacing = std::max(kFounderSpacing, 3 * _species.back().newest->reach);
   const float radius = count > 1 ? spacing * static_cast<float>(count) / kFullTurn : 0;
   const float first = _dice.Between(0, kFullTurn);
   for (int i = 0; i < count; ++i) {
     const float angle = first + kFullTurn * static_cast<float>(i) / static_cast<float>(count);
-    const float distance = radius * _dice.Between(0.85F, 1.15F);
+    const float distance = radius * _dice.Between(0.9F, 1.1F);
     Spawn(species, _habitat.Confine(home + Direction(angle) * distance));
   }
 }

@@ -257,7 +257,8 @@ TEST(Live, EverySeasonKeepsItsFramesWhileThreeConnectionsFlood) {
 
 /// Only a measurement: the players of 30 seasons leave without reading their summaries.
 TEST(Live, MemoryStaysFlatOverAbandonedSeasons) {
-  if (Setting("OVANTA_MEASURE_SECONDS", 0) == 0) GTEST_SKIP() << "A measurement, of what a season test checks";
+  if (Setting("OVANTA_MEASURE_SECONDS", 0) == 0)
+    GTEST_SKIP() << "A measurement, of what a season test checks";
   LiveServer server(1024, R"({"roundTime": 3, "waitGamerJoinSecs": 0, "waitGameBeginSecs": 0,
                               "maxTeam": 1})");
   constexpr int kRounds = 6;
@@ -280,9 +281,10 @@ TEST(Live, MemoryStaysFlatOverAbandonedSeasons) {
     std::this_thread::sleep_for(500ms);
     memory.push_back(MemoryOfServer());
   }
-  fmt::print("Memory after each {} abandoned seasons, in KB: {}\n", kSeasonsPerRound,
-             fmt::join(memory | std::views::transform([](std::size_t bytes) { return bytes / 1024; }),
-                       " "));
+  fmt::print(
+      "Memory after each {} abandoned seasons, in KB: {}\n", kSeasonsPerRound,
+      fmt::join(memory | std::views::transform([](std::size_t bytes) { return bytes / 1024; }),
+                " "));
 }
 
 /// Opens a crowd at once, pings from each and sorts them by what came back within two seconds.

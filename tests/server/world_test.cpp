@@ -165,7 +165,7 @@ TEST(World, FoundersStartApartFromEachOther) {
           }
         }
       }
-      EXPECT_GT(nearest, 2) << static_cast<int>(mode) << " " << seed;
+      EXPECT_GT(nearest, 1.5) << static_cast<int>(mode) << " " << seed;
     }
   }
 }
