@@ -48,6 +48,35 @@ TEST_F(TextLayoutTest, ShrinksUntilItFitsButNotBelowItsMinimum) {
   EXPECT_EQ(fitted(width * 0.25F).FontSize(), 20);
 }
 
+TEST_F(TextLayoutTest, ALineThatStillRunsOverIsCutAndEndsInAnEllipsis) {
+  const TextStyle style{.minFontSize = 30, .alignment = Alignment::Left, .ellipsis = true};
+  const auto cut = [&](std::string_view text, std::string_view room) {
+    return TextLayout(text, style, {0, 0, WidthOf(room) * 0.75F, 60});
+  };
+  // Shrinking comes first, and only what then still runs over is cut.
+  EXPECT_EQ(cut("WWWWWWWW", "WWWWWWWW").FontSize(), 30);
+  EXPECT_EQ(cut("WWWWWWWW", "WWWWWWWW").PenX(100), WidthOf("WWWWWWWW") * 0.75F);
+  for (const auto& [text, room, kept] : {std::tuple{"WWWWWWWWWWWWWWWW", "WWWWWWWW", "WWWWWWW"},
+                                         std::tuple{"Swift Minnow", "Swift M", "Swift"},
+                                         std::tuple{"鳞光深海巨鲸之王", "鳞光深海", "鳞光深"}}) {
+    const TextLayout layout = cut(text, room);
+    EXPECT_EQ(layout.LineCount(), 1) << text;
+    EXPECT_LE(layout.GetBounds().width, WidthOf(room) * 0.75F + 0.01F) << text;
+    const float keptWidth =
+        TextLayout(std::string(kept) + "\u2026", {.fontSize = 30}, {}).GetBounds().width;
+    EXPECT_NEAR(layout.GetBounds().width, keptWidth, 0.01F) << text;
+  }
+}
+
+TEST_F(TextLayoutTest, DigitsAreOfOneWidthSoRanksLineUp) {
+  const auto nameStart = [](std::string_view rank) {
+    return TextLayout(std::string(rank) + " Kelp", {.alignment = Alignment::Left}, {}).PenX(2);
+  };
+  for (const std::string_view rank : {"1", "4", "7"}) {
+    EXPECT_NEAR(nameStart(rank), nameStart("0"), 1e-3F) << rank;
+  }
+}
+
 TEST_F(TextLayoutTest, AlignsInItsBox) {
   const Rect box{10, 20, 300, 200};
   const auto bounds = [&](Alignment alignment) {
