@@ -4,6 +4,7 @@
 #include <limits>
 
 #include <unicode/brkiter.h>
+#include <unicode/uchar.h>
 
 #include "engine/core/service.h"
 #include "engine/font/font.h"
@@ -120,7 +121,36 @@ std::vector<TextLayout::Line> TextLayout::BreakLines() const {
                                                    : std::numeric_limits<float>::infinity();
   std::vector<Line> lines{TakeLine(0, room)};
   while (lines.back().end < _letters.size()) lines.push_back(TakeLine(lines.back().end, room));
+  if (_style.wrap) KeepTheLastLineCompany(lines, room);
   return lines;
+}
+
+void TextLayout::KeepTheLastLineCompany(std::vector<Line>& lines, float room) const {
+  if (lines.size() < 2) return;
+  Line& before = lines[lines.size() - 2];
+  Line& last = lines.back();
+  if (_letters[before.end - 1].code == U'\n') return;
+  const auto isCharacter = [](const Letter& letter) {
+    return letter.code > U' ' && u_ispunct(static_cast<UChar32>(letter.code)) == 0;
+  };
+  const auto first = _letters.begin();
+  if (std::count_if(first + static_cast<std::ptrdiff_t>(last.begin),
+                    first + static_cast<std::ptrdiff_t>(last.end), isCharacter) != 1) {
+    return;
+  }
+  std::size_t end = before.end - 1;
+  while (end > before.begin && !_letters[end].mayStartLine) --end;
+  if (end == before.begin) return;
+  const Line moved = TakeLine(end, room);
+  if (moved.end != last.end) return;
+  before.end = end;
+  before.width = 0;
+  float pen = 0;
+  for (std::size_t at = before.begin; at < end; ++at) {
+    pen += _letters[at].advance;
+    if (_letters[at].code > U' ') before.width = pen;
+  }
+  last = moved;
 }
 
 Vector2 TextLayout::SizeOf(const std::vector<Line>& lines) const {

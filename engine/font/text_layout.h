@@ -71,6 +71,8 @@ class TextLayout {
   void ReadLetters();
   Line TakeLine(std::size_t begin, float room) const;
   std::vector<Line> BreakLines() const;
+  /// Gives a last line of one character another from the line before, where a break allows.
+  void KeepTheLastLineCompany(std::vector<Line>& lines, float room) const;
   Vector2 SizeOf(const std::vector<Line>& lines) const;
   bool Fits(const std::vector<Line>& lines) const;
   /// Drops letters from the end of the only line until it and an ellipsis fill the box.

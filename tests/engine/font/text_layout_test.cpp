@@ -29,7 +29,7 @@ TEST_F(TextLayoutTest, LinesBreakWhereTheLanguageAllows) {
   for (const auto& [text, room, start] :
        {Case{"eat and breed", "eat and br", 8}, Case{"eat\nand", "eat and breed", 4},
         Case{"mmmmmm", "mmmm", 4}, Case{"海底世界很大", "海底世界", 4},
-        Case{"海底世界。大", "海底世界", 3}}) {
+        Case{"海底世界。大", "海底世界", 3}, Case{"海底世界大。", "海底世界大", 3}}) {
     const TextLayout layout(text, {.alignment = Alignment::Left, .wrap = true},
                             {0, 0, WidthOf(room), 500});
     EXPECT_EQ(layout.LineCount(), 2) << text;
