@@ -34,6 +34,8 @@ struct EditorPanelModel final : ObservableTemplate {
   ObservableValue<int> changeBodySizePrice;
   ObservableValue<bool> isAllowAddSize;
   ObservableValue<bool> isAllowSubSize;
+  /// Either of the two, so that the price is shown only while it can be paid or refunded.
+  ObservableValue<bool> isAllowChangeSize;
 };
 
 class EditorPanel final : public BoundView<EditorPanelModel>,
@@ -64,7 +66,9 @@ class EditorPanel final : public BoundView<EditorPanelModel>,
  private:
   void OnLateUpdate() override;
   void OnDestroy() override;
+  /// Shows what the change cost, or gave back; nothing when the size stayed.
   void ChangeSize(int gears);
+  void SetAllowSize(bool add, bool sub);
 
   Ref<Animator> animator;
   Ref<RectTransform> edge;
@@ -72,6 +76,8 @@ class EditorPanel final : public BoundView<EditorPanelModel>,
   Ref<RectTransform> plate;
   /// What the body may fill: above the size controls, the stats and all below.
   Ref<RectTransform> room;
+  /// Says "Evolve" instead when the species is already in a season.
+  Ref<Text> confirmLabel;
 
   Ref<BiologyEditor> _editor;
   std::shared_ptr<const Config::GameConfig> _config;
