@@ -128,7 +128,6 @@ void TcpSession::ProcessSend(Operation operation) {
   if (operation->failed) return;
   std::string token = std::move(operation->userToken);
   _eventPool.Despawn(std::move(operation));
-  if (const auto beat = Locked(_heartBeat)) beat->OnMsgSendedSucc();
   _sessionEvents.Enqueue({SessionEventType::Sended, std::move(token)});
 }
 
