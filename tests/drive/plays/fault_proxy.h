@@ -24,6 +24,16 @@ class FaultProxy {
  private:
   class Relay;
   std::unique_ptr<Relay> _relay;
+
+  // A server that is still there, and does not answer.
+ public:
+  /// The connections that are open now pass nothing on any more, either way, and stay open. New
+  /// ones work.
+  void Mute();
+  /// The same in place of passing on the next request with that command number.
+  void MuteAt(int command);
+  /// Passes on the answer to the next request with that command number under another token.
+  void Mistoken(int command);
 };
 
 }  // namespace Drive
