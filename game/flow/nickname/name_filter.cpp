@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/text/unicode.h"
 #include "game/flow/censor/censor_text_filter.h"
@@ -38,7 +39,13 @@ int LengthOfName(std::string_view text) {
 std::string WordsFilt(const std::string& word) {
   std::string masked;
   std::string error;
-  return CensorTextFilter::Filter(word, masked, error) ? masked : word;
+  try {
+    return CensorTextFilter::Filter(word, masked, error) ? masked : word;
+  } catch (const std::exception& failure) {
+    // A player can do nothing about the service, so the name goes on as it was typed.
+    Log::Warning("The name was not checked: {}", failure.what());
+    return word;
+  }
 }
 
 }  // namespace Ovanta::NameFilter

@@ -1,7 +1,9 @@
 /// Stands between the game and the server on the loopback address, and makes things go wrong.
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <vector>
 
 namespace Drive {
 
@@ -25,8 +27,13 @@ class FaultProxy {
   class Relay;
   std::unique_ptr<Relay> _relay;
 
-  // A server that is still there, and does not answer.
+  // What the login plays look at.
  public:
+  using TimePoint = std::chrono::steady_clock::time_point;
+  /// When each request with that command number came from the game, refused ones too.
+  std::vector<TimePoint> Arrivals(int command) const;
+
+  // A server that is still there, and does not answer.
   /// The connections that are open now pass nothing on any more, either way, and stay open. New
   /// ones work.
   void Mute();
