@@ -60,12 +60,16 @@ TEST_F(LivenessTest, AnAnswerThatFindsNoRequestIsWaitedForAsLongAsASilence) {
   EXPECT_EQ(proxy->PendingFaults(), 0);
 }
 
-TEST_F(LivenessTest, ALoginTooLongToSendFailsWithoutWaiting) {
-  // An id that no frame can carry. The login must end in an error, not wait for an answer.
+TEST_F(LivenessTest, ALoginTooLongToSendIsRefusedWithoutWaiting) {
+  // An id that no frame can carry: each login fails at once, as a refusal that the player is told.
   folder.Write("game/device-id", std::string(20 << 20, 'x'));
   expectedErrors =
       R"(buff length not enough send\[20971616\]>\[102400\]|data\.type =\[1001\]|错误码:11)";
-  EXPECT_THAT(Play(kLogIn + "sleep 5\n"), HasSubstr("错误码:11"));
+  const std::string toldOfRefusal = "wait DialogBox 30\n texts\n";
+  const std::string shown =
+      Play(kLogIn + toldOfRefusal + "press OnBtnCompleteClick\n gone DialogBox\n" + kLogIn +
+           toldOfRefusal);
+  EXPECT_THAT(shown, HasSubstr("(code 11)"));
 }
 
 }  // namespace
