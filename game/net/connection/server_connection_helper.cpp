@@ -80,7 +80,7 @@ void ServerConnectionHelper::SendRequest(std::shared_ptr<IRequestHandler> handle
   if (!_session->SendMessage(handler->CommandType(), envelope)) {
     return callback(Failure(*handler, ServerErrorCode::SendError));
   }
-  _callbacks[handler->Token()] = {handler, std::move(callback), Time::Now()};
+  _callbacks[handler->Token()] = {handler, std::move(callback), Time::Seconds()};
   _requestingSet.insert(handler->RequestId());
 }
 
@@ -179,11 +179,10 @@ void ServerConnectionHelper::OnSessionDisconnect() {
 void ServerConnectionHelper::GiveUpOnLateAnswers() {
   if (!IsActive()) return;
   const auto late = std::ranges::find_if(_callbacks, [](const auto& entry) {
-    return Time::Now() - entry.second.sentAt > kAnswerTime;
+    return Time::Seconds() - entry.second.sentAt > kAnswerSeconds;
   });
   if (late == _callbacks.end()) return;
-  Log::Warning("[Socket]No answer in {} s to {}", kAnswerTime.count(),
-               late->second.handler->ToString());
+  Log::Warning("[Socket]No answer in {} s to {}", kAnswerSeconds, late->second.handler->ToString());
   _session->SocketDisconnected();
 }
 

@@ -1,10 +1,10 @@
 /// The connection to the server: it sends requests, matches their answers by token, and passes
-/// pushes on to the proxy. A request that has waited `kAnswerTime` for its answer ends the
+/// pushes on to the proxy. A request that has waited `kAnswerSeconds` for its answer ends the
 /// connection, as a silent server does: an answer that went astray would leave its caller waiting
-/// for good.
+/// for good. The wait is counted in frame time, so that a frame that stalls does not give up on an
+/// answer that came during it.
 #pragma once
 
-#include <chrono>
 #include <map>
 #include <set>
 
@@ -20,7 +20,7 @@ class ServerConnectionHelper final : public IConnectionHelper,
                                      public Trackable,
                                      public std::enable_shared_from_this<ServerConnectionHelper> {
  public:
-  static constexpr std::chrono::seconds kAnswerTime{15};
+  static constexpr double kAnswerSeconds = 15;
 
   ServerConnectionHelper(std::shared_ptr<ISyncStreamProxy> proxy, std::string ip, int port);
 
@@ -38,7 +38,7 @@ class ServerConnectionHelper final : public IConnectionHelper,
   struct InFlight {
     std::shared_ptr<IRequestHandler> handler;
     ResponseCallback callback;
-    std::chrono::system_clock::time_point sentAt;
+    double sentAt;  ///< In frame time.
   };
 
   void OnClientEvent(Socket::ClientEvent event);
