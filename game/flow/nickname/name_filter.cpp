@@ -12,8 +12,10 @@ namespace Ovanta::NameFilter {
 namespace {
 
 struct Patterns {
-  std::array<Pattern, 2> filtPatterns{
+  std::array<Pattern, 3> filtPatterns{
       Pattern(R"(\p{Cs})"),
+      // Control characters, and those that turn the text around, would break other players' lines.
+      Pattern(R"([\p{Cc}\u202A-\u202E\u2066-\u2069])"),
       Pattern(R"(^[\u0021,\u0022,\u0028,\u0029,\u002C,\u002E,\u002F,\u003C,\u003E,\u003F,)"
               R"(\u005C,\u007B,\u007D,\u3002,\uFF0C,\uFF01,\uFF09,\uFF08]$)"),
   };

@@ -242,7 +242,13 @@ TEST_F(NameFilterTest, TypingStopsAtSixteenWithWideCharactersCountingTwice) {
                                                                  {"", u'*', true},
                                                                  {"", u'\\', false},
                                                                  {"", u'（', false},
-                                                                 {"", u'\xD83D', false}}) {
+                                                                 {"", u'\xD83D', false},
+                                                                 {"", u'\x1B', false},
+                                                                 {"", u'\n', false},
+                                                                 {"", u'\x85', false},
+                                                                 {"", u'\u202E', false},
+                                                                 {"", u'\u2066', false},
+                                                                 {"", u'\u2069', false}}) {
     EXPECT_EQ(NicknameWindow::OnValidateInput(text, 0, added) != 0, isAccepted)
         << text << int{added};
   }
