@@ -120,7 +120,10 @@ void BiologyEditor::EnableScaleMode(bool enable) {
     PlaceHandles();
     scaleHandles->OnValueChanged();
   } else {
+    // The bake only keeps the shape that was shown, drawn as large and where it was shown.
+    const bool wasRefitting = _isRefitting;
     _body->BakeMesh();
+    _isRefitting = wasRefitting;
   }
   _body->Freeze(enable);
 }
