@@ -118,8 +118,20 @@ TransformInfo DynamicBodyContactor::UpdateTransform() {
 void DynamicBodyContactor::ApplyZoom() const {
   const float zoom = InputAxes::GetValue(*Game::Make<InputAxes::IInputAxisProvider>(), "Zoom");
   if (Approximately(zoom, 0)) return;
-  _transform->SetLocalScale(
-      Vector3(glm::clamp(zoom + _transform->LocalScale().x, _entry->minScale, _entry->maxScale)));
+  const float was = _transform->LocalScale().x;
+  const float wanted = glm::clamp(zoom + was, _entry->minScale, _entry->maxScale);
+  _transform->SetLocalScale(Vector3(wanted));
+  // A resting pair grows only until it would meet its copy. A dragged one joins it instead.
+  if (wanted <= was || !IsResting() || _isFuse || !ReachesItsCopy()) return;
+  float clear = was;
+  float reaching = wanted;
+  constexpr int kHalvings = 12;
+  for (int step = 0; step < kHalvings; ++step) {
+    const float middle = (clear + reaching) / 2;
+    _transform->SetLocalScale(Vector3(middle));
+    (ReachesItsCopy() ? reaching : clear) = middle;
+  }
+  _transform->SetLocalScale(Vector3(clear));
 }
 
 TransformInfo DynamicBodyContactor::Release() {

@@ -1,3 +1,4 @@
+#include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/flow/dialogs/dna_tip_toast.h"
@@ -47,6 +48,38 @@ class PartPlacementTest : public BodyTest {
     return texts;
   }
 
+  /// How far the part's box reaches across the midline, in the body's own space; a pair whose
+  /// parts reach over it overlaps itself.
+  float ReachAcross(const AttachEntry& part) const {
+    const auto box = part.GetComponent<BoxCollider>();
+    float reach = std::numeric_limits<float>::lowest();
+    for (const float x : {-0.5F, 0.5F}) {
+      for (const float y : {-0.5F, 0.5F}) {
+        for (const float z : {-0.5F, 0.5F}) {
+          const Vector3 corner =
+              part.GetTransform().TransformPoint(box->Center() + box->Size() * Vector3(x, y, z));
+          reach = std::max(reach, body->GetTransform().InverseTransformPoint(corner).x);
+        }
+      }
+    }
+    return reach;
+  }
+
+  struct Zoom final : InputAxes::InputDetectorBase {
+    std::string AxisName() const override { return "Zoom"; }
+    void OnInit() override {}
+    void OnUpdate() override { SetValue(value); }
+    float value = 0;
+  };
+  std::shared_ptr<Zoom> ZoomBy(float value) {
+    const auto zoom = std::make_shared<Zoom>();
+    zoom->value = value;
+    const auto axes = std::make_shared<InputAxes::InputAxisProvider>();
+    axes->RegisterDetector(zoom);
+    IOC::WithSingleton<InputAxes::IInputAxisProvider>(Game::Context(), axes);
+    return zoom;
+  }
+
   Testing::Player player{*runtime};
   Ref<BodyController> body = MakeEditorBody();
 };
@@ -57,8 +90,11 @@ TEST_F(PartPlacementTest, APartGoesLeftWithACopyOnTheRightUnlessItIsFusedOrWould
     Vector2 pointer;
     Vector3 place;
     bool mirrored = false;
+    /// Turned by the wheel towards its largest while it rests, selected, after its drop.
+    bool zoomed = false;
   };
-  for (const auto& [kind, pointer, place, mirrored] :
+  const auto zoom = ZoomBy(0);
+  for (const auto& [kind, pointer, place, mirrored, zoomed] :
        std::vector<Case>{{"qi", {2, 0.9F}, {-1.57F, 0.9F, 0}, true},
                          {"penzui", {-1, 0.9F}, {-1.57F, 0.9F, 0}, true},
                          {"zui2", {0.22F, 3.2F}, {0, 3, 0}},
@@ -72,8 +108,24 @@ TEST_F(PartPlacementTest, APartGoesLeftWithACopyOnTheRightUnlessItIsFusedOrWould
                          {"eye", {0.3F, 0.05F}, {0, 0.05F, -0.68F}},
                          {"chujiao", {-0.1F, -3.4F}, {0, -3, 0}},
                          {"eye", {0.6F, 1.5F}, {-0.6F, 1.5F, -0.67F}, true},
-                         {"eye3", {0.1F, 1.5F}, {0, 1.5F, -0.73F}}}) {
-    Drop(kind, pointer);
+                         {"eye3", {0.1F, 1.5F}, {0, 1.5F, -0.73F}},
+                         // The wheel enlarges a pair only until it would meet itself.
+                         {"eye", {0.6F, 1.5F}, {-0.6F, 1.5F, -0.67F}, true, true},
+                         {"eye2", {0.75F, 0.5F}, {-0.75F, 0.5F, -0.6F}, true, true},
+                         {"zui2", {1.0F, 2.6F}, {-0.98F, 2.56F, 0.05F}, true, true}}) {
+    SCOPED_TRACE(testing::Message() << kind << " at " << pointer.x << ", " << pointer.y);
+    const auto part = Drop(kind, pointer);
+    if (zoomed) {
+      Selection::Select(part->Entry());
+      zoom->value = 0.25F;
+      Step(8);
+      zoom->value = 0;
+      Selection::Select(nullptr);
+      Step();
+      EXPECT_GT(part->Entry()->GetTransform().LocalScale().x, 1.05F);
+      EXPECT_GT(ReachAcross(*part->Entry()), -0.01F) << "it stops just short of its copy";
+    }
+    if (mirrored) EXPECT_LE(ReachAcross(*part->Entry()), 1e-3F);
     const std::vector<Vector3> places = Places(*body);
     ASSERT_EQ(places.size(), mirrored ? 2 : 1) << kind;
     EXPECT_TRUE(Near(places.front(), place, 0.1F)) << kind;
