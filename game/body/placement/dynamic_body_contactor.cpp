@@ -145,9 +145,7 @@ TransformInfo DynamicBodyContactor::FollowPointer() {
   const Vector3 pointer = ModelUtil::ScreenToWorldPoint(
       *Camera::Main(), _body->Position() + kPointerLift, Input::Instance().MousePosition());
   const std::optional<RaycastHit> hit = _pointDetector(pointer, _body->GetTransform());
-  // Over the body a part always finds its place, however far its flank is on a swollen body.
-  _isAttached = hit && (glm::distance(hit->point, pointer) < _entry->maxAdsorbDistance ||
-                        ModelUtil::IsOverBody(pointer));
+  _isAttached = hit && glm::distance(hit->point, pointer) < _entry->maxAdsorbDistance;
   if (!_isAttached) {
     _vertex = {};
     _callbacks.onAttach(nullptr);
@@ -166,9 +164,6 @@ void DynamicBodyContactor::SnapTo(Vector3 pointer, RaycastHit hit) {
   }
   const float fuseAngle = _entry->mirrorFuseDistance;
   const bool onTop = _entry->attachDirection == AttachDirection::Top;
-  // Over the body a side part goes to the flank beside the pointer, which may lie on the midline
-  // and so in line with the head or the tail; where it lands is what tells.
-  if (!onTop && ModelUtil::IsOverBody(pointer)) pointer = hit.point;
   _isFuse =
       onTop ? IsOnMidLine(pointer, body, fuseAngle, hit)
             : IsOnHead(pointer, body, fuseAngle, hit) || IsOnTail(pointer, body, fuseAngle, hit);

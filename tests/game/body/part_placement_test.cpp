@@ -1,6 +1,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "game/body/skin/model_util.h"
 #include "game/flow/dialogs/dna_tip_toast.h"
 #include "tests/game/body/body_fixture.h"
 #include "tests/support/near.h"
@@ -101,9 +102,12 @@ TEST_F(PartPlacementTest, APartGoesLeftWithACopyOnTheRightUnlessItIsFusedOrWould
                          // Beside the tip a spike would run into its copy, and joins it.
                          {"ci", {0.34F, 3.2F}, {0, 3, 0}},
                          {"ci", {1.2F, 2.8F}, {-1.02F, 2.53F, 0.04F}, true},
-                         // Over the body, even on its midline, a side part goes to the flanks.
-                         {"ci", {0, -1.5F}, {-0.75F, -1.5F, 0}, true},
-                         {"ci", {0.1F, 0.2F}, {-1.45F, 0.2F, 0}, true},
+                         // On the midline a side part is aimed along the spine, and meets the
+                         // tip, near enough to take it; there it is fused.
+                         {"ci", {0, -1.5F}, {0, -3, 0}},
+                         // Beside the middle it is aimed across the spine, and from behind once
+                         // turned to the left.
+                         {"ci", {0.1F, 0.2F}, {-1, 0.2F, 0.5F}, true},
                          {"eye2", {0.42F, 0.5F}, {0, 0.5F, -0.73F}},
                          {"eye", {0.3F, 0.05F}, {0, 0.05F, -0.68F}},
                          {"chujiao", {-0.1F, -3.4F}, {0, -3, 0}},
@@ -138,6 +142,22 @@ TEST_F(PartPlacementTest, APartGoesLeftWithACopyOnTheRightUnlessItIsFusedOrWould
     if (!mirrored) EXPECT_EQ(written[0].bodyAngle, 0);
     body->SetDefault();
   }
+}
+
+TEST_F(PartPlacementTest, TheSideDetectorAimsAtAStretchOfTheSpineFromFarOutside) {
+  // A point 3 above the centre is aimed at 0.2 above it, from 280.2 above it: of two boxes on
+  // that line it meets the one below the ray's start, and not the one beyond.
+  const Ref<Transform> centre = SceneObject::Create("Centre")->GetTransform();
+  centre->SetPosition({5, 7, 20});
+  for (const float height : {279.5F, 281.0F}) {
+    const auto box = SceneObject::Create("Box");
+    box->SetTag(std::string(ModelUtil::kBodyTag));
+    box->AddComponent<BoxCollider>()->SetSize(Vector3(0.5F));
+    box->GetTransform().SetPosition(centre->Position() + Vector3(0, height, 0));
+  }
+  const auto hit = ModelUtil::FindAttachPointAside(centre->Position() + Vector3(0, 3, 0), *centre);
+  ASSERT_TRUE(hit);
+  EXPECT_TRUE(Near(hit->point, centre->Position() + Vector3(0, 279.75F, 0), 1e-3F));
 }
 
 TEST_F(PartPlacementTest, APartCostsOnceItRestsAndIsRefundedWhenDraggedOff) {
