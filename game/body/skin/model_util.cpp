@@ -21,12 +21,17 @@ std::optional<RaycastHit> RayCastBody(const Ray& ray, std::string_view colliderT
   return std::nullopt;
 }
 
+float DrawnScale(const Transform& bodyTransform) {
+  const Transform* root = bodyTransform.Parent();
+  return root != nullptr ? root->LossyScale().x : 1;
+}
+
 std::optional<RaycastHit> FindAttachPointAside(Vector3 worldPoint, const Transform& bodyTransform) {
   // Aiming at a stretch of the spine, and not at the centre, meets the flanks squarely.
   constexpr float kSpineReach = 0.2F;
   const Vector3 centre = bodyTransform.Position();
-  const Vector3 onSpine =
-      centre + ClampMagnitude(Project(worldPoint - centre, bodyTransform.Up()), kSpineReach);
+  const Vector3 onSpine = centre + ClampMagnitude(Project(worldPoint - centre, bodyTransform.Up()),
+                                                  kSpineReach * DrawnScale(bodyTransform));
   const Vector3 outward = worldPoint - onSpine;
   return RayCastBody({onSpine + outward * kFar, -outward});
 }

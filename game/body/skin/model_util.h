@@ -18,6 +18,9 @@ inline constexpr std::string_view kBodyTag = "Body";
 
 /// The nearest hit on a collider with that tag.
 std::optional<RaycastHit> RayCastBody(const Ray& ray, std::string_view colliderTag = kBodyTag);
+/// How much smaller than its own size the body is drawn: the editor fits a large creature into its
+/// room. Distances that mean something on the body are multiplied by it.
+float DrawnScale(const Transform& bodyTransform);
 /// The body's outline in the direction of a point.
 std::optional<RaycastHit> FindAttachPointAside(Vector3 worldPoint, const Transform& bodyTransform);
 /// The body's back, where the camera sees it at a point.

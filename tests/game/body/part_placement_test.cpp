@@ -160,6 +160,33 @@ TEST_F(PartPlacementTest, TheSideDetectorAimsAtAStretchOfTheSpineFromFarOutside)
   EXPECT_TRUE(Near(hit->point, centre->Position() + Vector3(0, 279.75F, 0), 1e-3F));
 }
 
+TEST_F(PartPlacementTest, ACreatureDrawnSmallerTakesItsPartsAsAtFullSize) {
+  // The editor draws a large creature smaller; where a part lands must not change with that.
+  const Ref<Transform> root = SceneObject::Create("Root")->GetTransform();
+  body->GetTransform().SetParent(root);
+  const std::pair<std::string, Vector2> drops[] = {
+      // Beyond the fin's reach of the flank.
+      {"qi", {4, 0}},
+      // Aimed along the spine at the tip, and not from the camera's side.
+      {"ci", {0, 1.5F}},
+      {"ci", {0.3F, 0.9F}},
+      {"eye", {0.6F, 1.5F}}};
+  for (const auto& [kind, pointer] : drops) {
+    SCOPED_TRACE(testing::Message() << kind << " at " << pointer.x << ", " << pointer.y);
+    std::vector<std::vector<Vector3>> seen;
+    for (const float scale : {1.0F, 0.5F}) {
+      root->SetLocalScale(Vector3(scale));
+      Drop(kind, pointer);
+      seen.push_back(Places(*body));
+      body->SetDefault();
+    }
+    EXPECT_EQ(seen[1].size(), seen[0].size());
+    for (std::size_t i = 0; i < std::min(seen[0].size(), seen[1].size()); ++i) {
+      EXPECT_TRUE(Near(seen[1][i], seen[0][i], 0.01F)) << i;
+    }
+  }
+}
+
 TEST_F(PartPlacementTest, APartCostsOnceItRestsAndIsRefundedWhenDraggedOff) {
   int edits = 0;
   body->onAttachesEdited.Add([&] { ++edits; });
