@@ -46,7 +46,7 @@ void EditorPanel::Describe(TypeBuilder<EditorPanel>& type) {
 void EditorPanel::Initialize(Ref<BiologyEditor> arg) {
   DynamicBindStructure(CreateTemplate(), Reflected::Of(*this));
   _editor = std::move(arg);
-  _config = (*Game::Config())[_editor->GameMode()].gameConfig;
+  _config = (*Game::Config())[_editor->GameMode()]->gameConfig;
   DisposeOnClose(_editor->OnPropertyChanged.Subscribe({this, &EditorPanel::RefreshView}));
   DisposeOnClose(Interval(1, {this, &EditorPanel::DynamicUpdateDna}));
   for (const auto& item : attachItemViews) item->Init(this);

@@ -71,13 +71,15 @@ TEST_F(CoreTest, AnImportReplacesAllRecordsUnlessOneFails) {
   const auto first = std::make_shared<Config::GameConfig>();
   configs.ImportConfigs(
       {{GameMode::Battle, first}, {GameMode::Battle, std::make_shared<Config::GameConfig>()}});
-  EXPECT_EQ(configs[GameMode::Battle].gameConfig, first);
+  EXPECT_EQ(configs[GameMode::Battle]->gameConfig, first);
 
   EXPECT_THROW(configs.ImportConfigs({{GameMode::Survival}}), std::invalid_argument);
-  EXPECT_EQ(configs[GameMode::Battle].gameConfig->energy.Calc(100), 80);
+  EXPECT_EQ(configs[GameMode::Battle]->gameConfig->energy.Calc(100), 80);
   EXPECT_EQ(configs.GetConfig(GameMode::Survival), nullptr);
+  const auto battle = configs[GameMode::Battle];
   configs.ImportConfigs({});
   EXPECT_EQ(configs.Count(), 0);
+  EXPECT_EQ(battle->gameConfig, first);
 }
 
 TEST_F(CoreTest, StoredValuesOverrideTheServerOneByOne) {
