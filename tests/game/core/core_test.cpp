@@ -106,6 +106,23 @@ TEST_F(CoreTest, EverySoundPlaysOverTheOthers) {
   EXPECT_FALSE(audio.primaryChannel->IsPlaying());
 }
 
+TEST_F(CoreTest, AnEffectWithoutASoundSetAtItsPathFailsAndPlaysNothing) {
+  // Hands out a server configuration wherever the sounds are looked for.
+  struct WrongLoader final : AssetManagement::IAssetLoader {
+    std::shared_ptr<Object> Load(std::string_view, const Type&) override {
+      return std::make_shared<Config::ServerConfig>();
+    }
+    void Unload(const Object&) override {}
+    void UnloadAllUnused() override {}
+  };
+  auto& loaders = AssetManagement::Asset::Loaders();
+  loaders.insert(loaders.begin(), std::make_shared<WrongLoader>());
+  AudioManager& audio = *Game::Audio();
+  EXPECT_THROW(audio.PlayOnce("Sound/click"), std::runtime_error);
+  loaders.erase(loaders.begin());
+  EXPECT_FALSE(audio.secondaryChannel->IsPlaying());
+}
+
 TEST_F(CoreWindowTest, EffectsEndByThemselvesAndComeBackWithoutListeners) {
   const std::array names{"attack", "bleed", "dead", "grass_des", "meat_des"};
   std::vector<Ref<Util::ParticleController>> effects;
