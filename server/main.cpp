@@ -1,4 +1,4 @@
-#include <chrono>
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <random>
@@ -6,9 +6,12 @@
 #include <CLI/CLI.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include "server/lobby/lobby.h"
+#include "server/log.h"
 #include "server/net/listener.h"
+#include "server/net/serve.h"
 
 namespace {
 
@@ -30,25 +33,28 @@ fs::path DefaultDataFolder() {
   return (data.empty() ? setting("HOME") / ".local/share" : data) / "ovanta/server";
 }
 
-void Serve(const asio::ip::tcp::endpoint& address, const Lobby::Options& options) {
+/// Each connection takes a descriptor, and the usual limit of 1,024 would cut the crowd short.
+void AllowConnections(std::size_t count) {
+  constexpr rlim_t kOthers = 64;
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= count + kOthers) return;
+  limit.rlim_cur = std::min<rlim_t>(count + kOthers, limit.rlim_max);
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+void Run(const asio::ip::tcp::endpoint& address, std::size_t mostConnections,
+         const Lobby::Options& options) {
   asio::io_context context;
   asio::signal_set signals(context, SIGINT, SIGTERM);
   signals.async_wait([&](auto, int) { context.stop(); });
+  AllowConnections(mostConnections);
+  Log::CatchLibraryMessages();
   // The port comes first: a second server must leave the accounts of the first alone.
-  Listener listener(context, address);
+  Listener listener(context, address, mostConnections);
   Lobby lobby(options);
   fmt::print("Listening on {}:{}\n", address.address().to_string(), listener.Port());
   std::fflush(stdout);
-
-  using namespace std::chrono_literals;
-  using Clock = std::chrono::steady_clock;
-  for (auto due = Clock::now(); !context.stopped(); context.run_until(due)) {
-    listener.Step(lobby);
-    lobby.Step();
-    context.poll();
-    // A short delay is made up for. After a long one, such as a suspend, the seasons just go on.
-    due = std::max(due + Clock::duration(1s) / kFramesPerSecond, Clock::now() - 1s);
-  }
+  Serve(context, listener, lobby);
 }
 
 int Complain(std::string_view problem, int status) {
@@ -61,6 +67,7 @@ int Complain(std::string_view problem, int status) {
 int main(int argc, char** argv) {
   std::string host = "127.0.0.1";
   std::uint16_t port = 8385;
+  std::size_t mostConnections = Listener::kDefaultMostConnections;
   Lobby::Options options{.dataFolder = DefaultDataFolder(), .seed = std::random_device()()};
 
   CLI::App parser("A small game server for Ovanta.", "ovanta-server");
@@ -80,12 +87,17 @@ int main(int argc, char** argv) {
           "survival/ and battle/")
       ->check(CLI::ExistingDirectory.description(""))
       ->type_name("DIR");
+  parser
+      .add_option("--max-connections", mostConnections,
+                  "More clients than this are turned away at once (default: 1024)")
+      ->check(CLI::PositiveNumber.description(""))
+      ->type_name("COUNT");
   parser.add_option("--seed", options.seed, "Makes the seasons repeatable (default: random)")
       ->type_name("NUMBER");
 
   try {
     parser.parse(argc, argv);
-    Serve({asio::ip::make_address(host), port}, options);
+    Run({asio::ip::make_address(host), port}, mostConnections, options);
     return 0;
   } catch (const CLI::Success& request) {
     return parser.exit(request);

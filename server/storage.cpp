@@ -1,5 +1,7 @@
 #include "server/storage.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -7,12 +9,26 @@
 #include <memory>
 #include <system_error>
 
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Ovanta::Server {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// What `mkstemp` replaces with six letters or digits.
+constexpr std::string_view kStagedPattern = "XXXXXX";
+
+bool IsStagedCopy(const fs::path& file, const fs::path& candidate) {
+  const std::string prefix = file.filename().string() + ".";
+  const std::string name = candidate.filename().string();
+  return name.size() == prefix.size() + kStagedPattern.size() && name.starts_with(prefix) &&
+         std::all_of(name.begin() + std::ssize(prefix), name.end(),
+                     [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)); });
+}
 
 [[noreturn]] void Fail(const std::string& step, const fs::path& file, int error = errno) {
   throw std::system_error(error, std::generic_category(), "Cannot " + step + " " + file.string());
@@ -30,7 +46,7 @@ std::optional<std::string> ReadIfPresent(const fs::path& file) {
 }
 
 void ReplacePrivately(const fs::path& file, std::string_view content) {
-  std::string staged = file.string() + ".XXXXXX";
+  std::string staged = file.string() + "." + std::string(kStagedPattern);
   const int descriptor = mkstemp(staged.data());
   if (descriptor < 0) Fail("write", file);
   const std::unique_ptr<FILE, int (*)(FILE*)> stream(fdopen(descriptor, "w"), fclose);
@@ -42,6 +58,42 @@ void ReplacePrivately(const fs::path& file, std::string_view content) {
     unlink(staged.c_str());
     Fail("write", file, error);
   }
+}
+
+void RemoveStaged(const fs::path& file) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path())) {
+    if (entry.is_regular_file() && IsStagedCopy(file, entry.path())) fs::remove(entry.path());
+  }
+}
+
+void AppendPrivately(const fs::path& file, std::string_view content) {
+  const int descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  if (descriptor < 0) Fail("write", file);
+  struct stat before{};
+  std::size_t written = 0;
+  bool isWhole = fstat(descriptor, &before) == 0;
+  while (isWhole && written < content.size()) {
+    const ssize_t count = write(descriptor, content.data() + written, content.size() - written);
+    isWhole = count > 0 || (count < 0 && errno == EINTR);
+    written += std::max<ssize_t>(count, 0);
+  }
+  if (!isWhole || fdatasync(descriptor) != 0) {
+    const int error = errno;
+    // A torn line would spoil the next one.
+    if (ftruncate(descriptor, before.st_size) == 0) fdatasync(descriptor);
+    close(descriptor);
+    Fail("write", file, error);
+  }
+  if (close(descriptor) != 0) Fail("write", file);
+}
+
+fs::path SetAside(const fs::path& file, std::string_view suffix) {
+  fs::path aside = file.string() + "." + std::string(suffix);
+  for (int number = 2; fs::exists(aside); ++number) {
+    aside = fmt::format("{}.{}.{}", file.string(), suffix, number);
+  }
+  fs::rename(file, aside);
+  return aside;
 }
 
 }  // namespace Ovanta::Server

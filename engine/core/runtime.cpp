@@ -31,11 +31,16 @@ Runtime::Runtime() {
 
 Runtime::~Runtime() {
   Application::Instance().NotifyQuit();
+  // Objects first, while the tasks, steps and services that their last callbacks use still work.
   Scene::Instance().DestroyAll();
   DestroyWaitingTasks();
   ClearSchedule();
+  // The tasks and steps just freed held the last handles of some objects, and their cleanups can
+  // destroy or make others.
   Scene::Instance().DestroyAll();
   EndServices();
+  // A service's end can leave a task waiting that nothing will wake, and freeing that task can
+  // make a service anew; neither outlives the runtime.
   DestroyWaitingTasks();
   EndServices();
 }

@@ -188,6 +188,8 @@ void Scene::FinishFrame() {
     for (const Ref<Object>& object : std::exchange(_doomed, {})) {
       Log::Guarded([&] { DestroyImmediate(object); });
     }
+    // Not `clear()`: freeing an object can bury others, which go to the fresh list for the next
+    // round instead of into the one being freed.
     std::exchange(_buried, {});
   }
 }

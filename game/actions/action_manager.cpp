@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/streams.h"
 #include "engine/core/time.h"
 #include "game/actions/action_extension.h"
 
@@ -89,7 +90,11 @@ void VxActionManager::ResumeTargets(const std::vector<Target>& paused) {
   for (const Target& target : paused) ResumeTarget(target);
 }
 
-void VxActionManager::OnUpdate() {
+void VxActionManager::OnWake() { Every(Phase::Tweens, {this, &VxActionManager::Step}); }
+
+void VxActionManager::Step() {
+  // As a component's update would, it rests while it is disabled.
+  if (!IsActiveAndEnabled()) return;
   tmpKeysArray.clear();
   for (const auto& [target, element] : targets) tmpKeysArray.push_back(target);
   for (const Target& target : tmpKeysArray) {

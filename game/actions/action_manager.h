@@ -1,4 +1,4 @@
-/// Keeps the running actions of each scene object, and steps them once a frame.
+/// Keeps the running actions of each scene object, and steps them once a frame, beside the tweens.
 #pragma once
 
 #include <unordered_map>
@@ -45,9 +45,10 @@ class VxActionManager final : public Ovanta::Util::Singleton<VxActionManager> {
     bool Paused = false;
   };
 
-  void OnUpdate() override;
+  void OnWake() override;
   void OnDestroy() override;
 
+  void Step();
   void StepElement(HashElement& element);
   void SetPaused(const Target& target, bool paused);
   StatePtr FindState(const Target& target, const std::function<bool(const VxAction&)>& fits) const;

@@ -63,7 +63,7 @@ void BodyController::Initialize(GamePlay::GameMode mode, BodyType type) {
 void BodyController::RebuildBody(const Metadata::BodyMetadata& data, BodyType type) {
   const bool forPlay = type == BodyType::GamePlayRuntime;
   if (!forPlay && type != BodyType::BiologyEditor && !data.attacheMetas.empty()) {
-    throw std::out_of_range("type");
+    throw std::out_of_range(fmt::format("type: {} builds no parts", static_cast<int>(type)));
   }
   if (forPlay) {
     // Mirror copies are bound by symmetry, so a body that has been swimming straightens first.

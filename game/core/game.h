@@ -84,7 +84,8 @@ class Game final : public Component {
   GameProcedureMachine& GameProcedureController() const;
 
   /// Returns the whole game to its start page. With the reason "connection_lost" it tells the
-  /// player. It never fails: if a step does, the application quits.
+  /// player. It never fails: if a step does, the application quits. One asked for while another
+  /// is under way does nothing.
   Task<> SoftReboot(std::string msg = "");
   void SoftRebootMenu() { SoftReboot().Forget(); }
 
@@ -105,6 +106,7 @@ class Game final : public Component {
 
   std::shared_ptr<GameContext> _context;
   std::shared_ptr<GameProcedureMachine> _procedures;
+  bool _isRebooting = false;
 };
 
 }  // namespace Ovanta

@@ -1,4 +1,5 @@
 #include "engine/core/application.h"
+#include "engine/core/scope_exit.h"
 #include "game/body/editor/biology_editor_helper.h"
 #include "game/core/game.h"
 #include "game/core/global_events.h"
@@ -10,6 +11,14 @@
 namespace Ovanta {
 
 Task<> Game::SoftReboot(std::string msg) {
+  // One that started while another closes the views would close the new start page, and jump to
+  // the login a second time.
+  if (_isRebooting) {
+    Log::Info("A soft reboot is under way, so another is not started");
+    co_return;
+  }
+  _isRebooting = true;
+  const ScopeExit rebooted([this] { _isRebooting = false; });
   try {
     EventSystem::Invoke(*Events(), Events::GlobalEvents::Keys::OnSoftReboot);
     Context().Clean(CleanFlag::All);

@@ -3,30 +3,79 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <sstream>
 
 #include <fmt/core.h>
 
 #include "game/core/numbers/record_json.h"
+#include "server/log.h"
 #include "server/storage.h"
 
 namespace Ovanta::Server {
 
 BOOST_DESCRIBE_STRUCT(Account, (), (key, name, score))
 
-Accounts::Accounts(const std::filesystem::path& folder) : _file(folder / "accounts.json") {
+namespace {
+
+namespace Json = Config::RecordJson;
+
+/// A journal of this many changes is some 1.5 MB.
+constexpr int kChangesPerFold = 10'000;
+
+/// A line of the journal: the whole account after a change, so that replaying it twice is harmless.
+struct Change {
+  int id = 0;
+  Account account;
+};
+
+BOOST_DESCRIBE_STRUCT(Change, (), (id, account))
+
+/// A line that a crash cut short was never answered, and is left out. Any other fault throws.
+void Replay(std::string_view journal, std::vector<Account>& accounts) {
+  std::istringstream lines{std::string(journal)};
+  for (std::string line; std::getline(lines, line);) {
+    if (lines.eof()) break;
+    Change change;
+    Json::ReadText(line, change);
+    if (change.id < 1 || change.id > std::ssize(accounts) + 1) {
+      throw std::invalid_argument(fmt::format("account {} does not follow", change.id));
+    }
+    if (change.id > std::ssize(accounts)) accounts.emplace_back();
+    accounts[change.id - 1] = std::move(change.account);
+  }
+}
+
+/// Moves a damaged file aside, where it can be mended by hand, and says where.
+void SetDamagedAside(const std::filesystem::path& file) {
+  const auto aside = SetAside(file, "damaged");
+  Log::Warn(fmt::format("{} could not be read, and was moved to {}", file.filename().string(),
+                        aside.string()));
+}
+
+}  // namespace
+
+Accounts::Accounts(const std::filesystem::path& folder)
+    : _file(folder / "accounts.json"), _journal(folder / "accounts.journal") {
   std::filesystem::create_directories(folder);
-  std::vector<Account> accounts;
+  RemoveStaged(_file);
+  // The readers' messages may quote a key, so they are not passed on.
   try {
-    if (const auto text = ReadIfPresent(_file)) Config::RecordJson::ReadText(*text, accounts);
+    if (const auto text = ReadIfPresent(_file)) Json::ReadText(*text, _accounts);
   } catch (const std::invalid_argument&) {
-    // The reader's message may quote a key.
-    const std::string aside = _file.string() + ".damaged";
-    std::filesystem::rename(_file, aside);
-    fmt::print(stderr, "The accounts could not be read, and were moved to {}\n", aside);
-    accounts.clear();
+    SetDamagedAside(_file);
+    _accounts.clear();
+  }
+  if (const auto journal = ReadIfPresent(_journal)) {
+    auto accounts = _accounts;
+    try {
+      Replay(*journal, accounts);
+      _accounts = std::move(accounts);
+    } catch (const std::invalid_argument&) {
+      SetDamagedAside(_journal);
+    }
   }
   // A folder that cannot be written to is better found now than at the first login.
-  Store(std::move(accounts));
+  Fold();
 }
 
 int Accounts::Find(const std::string& key) const {
@@ -35,29 +84,44 @@ int Accounts::Find(const std::string& key) const {
 }
 
 int Accounts::Create(const std::string& key) {
-  auto accounts = _accounts;
-  accounts.push_back({.key = key});
-  Store(std::move(accounts));
+  Store(Count() + 1, {.key = key});
   return Count();
 }
 
 void Accounts::Rename(int id, const std::string& name) {
-  auto accounts = _accounts;
-  accounts.at(id - 1).name = name;
-  Store(std::move(accounts));
+  Account account = (*this)[id];
+  account.name = name;
+  Store(id, std::move(account));
 }
 
 void Accounts::Award(int id, int score) {
-  auto accounts = _accounts;
-  int& total = accounts.at(id - 1).score;
-  total = static_cast<int>(
-      std::min<std::int64_t>(std::int64_t{total} + score, std::numeric_limits<int>::max()));
-  Store(std::move(accounts));
+  Account account = (*this)[id];
+  account.score = static_cast<int>(
+      std::min<std::int64_t>(std::int64_t{account.score} + score, std::numeric_limits<int>::max()));
+  Store(id, std::move(account));
 }
 
-void Accounts::Store(std::vector<Account> accounts) {
-  ReplacePrivately(_file, Config::RecordJson::Write(accounts).dump(2) + "\n");
-  _accounts = std::move(accounts);
+void Accounts::Store(int id, Account account) {
+  AppendPrivately(_journal, Json::Write(Change{id, account}).dump() + "\n");
+  if (id > Count()) {
+    _accounts.push_back(std::move(account));
+  } else {
+    _accounts.at(id - 1) = std::move(account);
+  }
+  if (++_changes < kChangesPerFold) return;
+  try {
+    Fold();
+  } catch (const std::system_error& error) {
+    // The change is safe in the journal, which is folded at the next chance.
+    Log::Warn(fmt::format("The accounts could not be folded: {}", error.what()));
+  }
+}
+
+void Accounts::Fold() {
+  ReplacePrivately(_file, Json::Write(_accounts).dump(2) + "\n");
+  // Replaying what the file already holds is harmless, so a crash before this loses nothing.
+  std::filesystem::remove(_journal);
+  _changes = 0;
 }
 
 }  // namespace Ovanta::Server

@@ -1,4 +1,4 @@
-/// The accounts, kept in one file that is written at every change.
+/// The accounts, kept in a file and a journal of the changes since it was written.
 #pragma once
 
 #include <filesystem>
@@ -13,11 +13,14 @@ struct Account {
   int score = 0;
 };
 
-/// An account's client id is its place in the file, counted from 1. A change that cannot be stored
-/// throws `std::system_error` and leaves everything as it was.
+/// An account's client id is its place in the file, counted from 1. A change is synced to the
+/// journal before it is taken; one that cannot be stored throws `std::system_error` and leaves
+/// everything as it was. The journal is folded into the file at start and every few thousand
+/// changes, so that a change costs the size of the change.
 class Accounts {
  public:
-  /// A file that holds no list of accounts is set aside, with a warning.
+  /// A file that holds no list of accounts is set aside, with a warning, and so is a journal that
+  /// does not fit the file.
   explicit Accounts(const std::filesystem::path& folder);
 
   /// 0 for a key that no account has.
@@ -30,10 +33,15 @@ class Accounts {
   void Award(int id, int score);
 
  private:
-  void Store(std::vector<Account> accounts);
+  /// Journals the account of this id, which may be one past the last, then takes it.
+  void Store(int id, Account account);
+  /// Writes the file and empties the journal.
+  void Fold();
 
   std::filesystem::path _file;
+  std::filesystem::path _journal;
   std::vector<Account> _accounts;
+  int _changes = 0;  ///< In the journal.
 };
 
 }  // namespace Ovanta::Server

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "server/log.h"
 #include "server/season/reports.h"
 
 namespace Ovanta::Server {
@@ -55,7 +56,7 @@ void Lobby::Receive(IPeer& peer, Command command, std::string_view body) {
   } catch (const Refusal& refusal) {
     response.set_err_code(static_cast<int>(refusal.code));
   } catch (const std::exception& error) {
-    fmt::print(stderr, "Request {} failed: {}\n", static_cast<int>(command), error.what());
+    Log::Warn(fmt::format("Request {} failed: {}", static_cast<int>(command), error.what()));
     response.set_err_code(static_cast<int>(ErrorCode::Internal));
   }
   if (response.err_code() != 0) response.clear_body();
@@ -78,15 +79,23 @@ void Lobby::Advance(Room& room) {
     try {
       if (!member->robot) _accounts.Award(member->clientId, member->outcome->award);
     } catch (const std::system_error& error) {
-      fmt::print(stderr, "Account {} lost its award: {}\n", member->clientId, error.what());
+      Log::Warn(fmt::format("Account {} lost its award: {}", member->clientId, error.what()));
     }
   }
   if (hasNewFrame) {
     room.recentFrames.push_back(Push(Command::SyncFrame, season, Report::Snapshot(season)));
     if (room.recentFrames.size() > kRecentFrames) room.recentFrames.pop_front();
   }
+  bool isWatched = false;
   for (auto& [peer, session] : _sessions) {
-    if (RoomOf(session.clientId) == &room) Tell(*peer, session, room, hasNewFrame);
+    if (RoomOf(session.clientId) != &room) continue;
+    isWatched = true;
+    Tell(*peer, session, room, hasNewFrame);
+  }
+  // Players who have gone may never come back for their summaries, and need nothing else.
+  if (!isWatched && season.Status() == SeasonStatus::Finish && !room.recentFrames.empty()) {
+    room.recentFrames = {};
+    season.Clear();
   }
 }
 

@@ -33,6 +33,10 @@ class Lobby {
   void Receive(IPeer& peer, Command command, std::string_view body);
   /// Call before a peer is destroyed. Its account keeps its seat.
   void Forget(IPeer& peer) { _sessions.erase(&peer); }
+  bool HasLoggedIn(IPeer& peer) const {
+    const auto found = _sessions.find(&peer);
+    return found != _sessions.end() && found->second.clientId != 0;
+  }
 
  private:
   struct Session {

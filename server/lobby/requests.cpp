@@ -32,6 +32,39 @@ template <class Request>
 constexpr bool kNamesSender = requires(Request request) { request.client_id(); } &&
                               !kIsOneOf<Request, Wire::MemberGetReq, Wire::BodyGetReq>;
 
+/// The code points of a text, or nothing when it is not UTF-8.
+std::optional<std::vector<char32_t>> CodePoints(std::string_view text) {
+  std::vector<char32_t> points;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const int length = lead < 0x80       ? 1
+                       : lead >> 5 == 6  ? 2
+                       : lead >> 4 == 14 ? 3
+                       : lead >> 3 == 30 ? 4
+                                         : 0;
+    if (length == 0 || at + length > text.size()) return std::nullopt;
+    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+      const auto next = static_cast<unsigned char>(text[at + i]);
+      if (next >> 6 != 2) return std::nullopt;
+      point = point << 6 | (next & 0x3F);
+    }
+    points.push_back(point);
+    at += length;
+  }
+  return points;
+}
+
+/// Control characters, and those that turn the text around, would reach other players' screens:
+/// a name could break their lines or run backwards over what follows it.
+bool IsShowable(std::string_view name) {
+  const auto points = CodePoints(name);
+  return points && std::ranges::none_of(*points, [](char32_t point) {
+           return point < 0x20 || (point >= 0x7F && point < 0xA0) ||
+                  (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069);
+         });
+}
+
 std::optional<Body> ReadBody(const Wire::BodyData& data, int dna, const Rules& rules) {
   if (data.type() != kDesignedBody) return std::nullopt;
   return Body::Designed(data.structure(), dna, rules.game);
@@ -144,6 +177,8 @@ Wire::ClientConfigGetResp Lobby::Answer(Session&, const Wire::ClientConfigGetReq
 Wire::LoginResp Lobby::Answer(Session& session, const Wire::LoginReq& request) {
   const std::string& key = request.account_id();
   const int known = _accounts.Find(key);
+  // A connection is one account: logging in again is for after an error, with the same key.
+  if (session.clientId != 0 && known != session.clientId) throw Refusal{ErrorCode::AccountInvalid};
   if (key.empty() || key.size() > kLongestKey ||
       (known == 0 && _accounts.Count() >= kMostAccounts)) {
     throw Refusal{ErrorCode::AccountInvalid};
@@ -165,7 +200,8 @@ Wire::AccountInfoGetResp Lobby::Answer(Session& session, const Wire::AccountInfo
 }
 
 Wire::NameChangeResp Lobby::Answer(Session& session, const Wire::NameChangeReq& request) {
-  if (request.account_name().size() > kLongestName) throw Refusal{ErrorCode::BadArgument};
+  const std::string& name = request.account_name();
+  if (name.size() > kLongestName || !IsShowable(name)) throw Refusal{ErrorCode::BadArgument};
   _accounts.Rename(session.clientId, request.account_name());
   Wire::NameChangeResp response;
   response.set_account_name(request.account_name());

@@ -1,5 +1,7 @@
 #include "server/net/connection.h"
 
+#include <utility>
+
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 
@@ -15,6 +17,8 @@ constexpr std::size_t kMostQueuedBytes = 4 << 20;
 constexpr int kPingFrames = 5 * kFramesPerSecond;
 constexpr int kTimeoutFrames = 30 * kFramesPerSecond;
 constexpr std::string_view kHeartbeat = "\x01";
+/// Some 500 a second: far more than a client asks in a burst, such as the bodies of a crowd.
+constexpr int kFramesPerTurn = 16;
 
 }  // namespace
 
@@ -26,14 +30,21 @@ auto Connection::Then(void (Connection::*next)()) {
 }
 
 Connection::Connection(asio::ip::tcp::socket socket, Receiver receiver)
-    : _socket(std::move(socket)), _receiver(std::move(receiver)) {
+    : _socket(std::move(socket)), _receiver(std::move(receiver)), _turnLeft(kFramesPerTurn) {
   boost::system::error_code ignored;
   _socket.set_option(asio::ip::tcp::no_delay(true), ignored);
 }
 
 void Connection::Step() {
+  ++_age;
   if (++_quietFrames >= kTimeoutFrames) return Close();
   if (_quietFrames % kPingFrames == 0) Send(MakeFrame(Command::Ping, kHeartbeat));
+  NewTurn();
+}
+
+void Connection::NewTurn() {
+  _turnLeft = kFramesPerTurn;
+  if (std::exchange(_isResting, false) && IsOpen()) ReadLength();
 }
 
 void Connection::Send(Frame frame) {
@@ -70,7 +81,12 @@ void Connection::Deliver() {
   } else if (command != Command::Pong) {
     _receiver(*this, command, frame.substr(kCommandBytes));
   }
-  if (IsOpen()) ReadLength();
+  if (!IsOpen()) return;
+  if (--_turnLeft > 0) {
+    ReadLength();
+  } else {
+    _isResting = true;
+  }
 }
 
 void Connection::Write() {

@@ -19,8 +19,13 @@ class Connection final : public IPeer, public std::enable_shared_from_this<Conne
   Connection(boost::asio::ip::tcp::socket socket, Receiver receiver);
 
   void Start() { ReadLength(); }
-  /// Call once a frame. Pings a client that is quiet, and drops one that stays so.
+  /// Call once a frame. Pings a client that is quiet, drops one that stays so, and starts a turn.
   void Step();
+  /// Lets the connection be served a few more frames. Those beyond wait in the socket, so that a
+  /// client that sends as fast as it can slows down itself and nobody else.
+  void NewTurn();
+  /// Frames since the connection was opened.
+  int Age() const { return _age; }
   bool IsOpen() const { return _socket.is_open(); }
 
   void Send(Frame frame) override;
@@ -41,6 +46,9 @@ class Connection final : public IPeer, public std::enable_shared_from_this<Conne
   std::deque<Frame> _outgoing;
   std::size_t _queuedBytes = 0;
   int _quietFrames = 0;
+  int _age = 0;
+  int _turnLeft = 0;
+  bool _isResting = false;  ///< Its turn is over, and nothing is being read.
 };
 
 }  // namespace Ovanta::Server

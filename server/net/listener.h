@@ -2,6 +2,7 @@
 /// context, which must not be run again once the listener is gone.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -16,18 +17,25 @@ class Lobby;
 
 class Listener {
  public:
+  static constexpr std::size_t kDefaultMostConnections = 1024;
+
   /// Throws `boost::system::system_error` when the address cannot be had.
-  Listener(boost::asio::io_context& context, const boost::asio::ip::tcp::endpoint& address);
+  Listener(boost::asio::io_context& context, const boost::asio::ip::tcp::endpoint& address,
+           std::size_t mostConnections = kDefaultMostConnections);
   Listener(const Listener&) = delete;
   Listener& operator=(const Listener&) = delete;
 
   int Port() const { return _acceptor.local_endpoint().port(); }
 
-  /// Call once a frame. Takes in the clients that wait, and lets go of those that have gone.
+  /// Call once a frame. Takes in the clients that wait, and lets go of those that have gone, those
+  /// that are too many and those that never log in.
   void Step(Lobby& lobby);
+  /// Gives every connection a new turn without a frame passing.
+  void NewTurn();
 
  private:
   boost::asio::ip::tcp::acceptor _acceptor;
+  std::size_t _mostConnections;
   std::vector<std::shared_ptr<Connection>> _connections;
 };
 

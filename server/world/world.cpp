@@ -14,6 +14,8 @@ constexpr float kRecoilSpeed = 3.5F;
 /// A blow throws back a victim of up to this many times the attacker's size.
 constexpr float kHeaviestThrown = 1.3F;
 constexpr float kRestAfterKill = 2;
+/// About the width of the name that a client shows above a creature.
+constexpr float kFounderSpacing = 2.2F;
 
 /// A species grows to at most this many times its founders.
 constexpr int kMostGrowth = 2;
@@ -37,7 +39,18 @@ void World::Found(Traits traits) {
   _species.push_back({.newest = std::make_shared<const Traits>(std::move(traits)),
                       .breedLeft = static_cast<float>(
                           std::clamp(_rules.game.breed.seconds, 0, _rules.season.roundTime + 1))});
-  for (int i = 0; i < _rules.season.teamMonsterCnt; ++i) Spawn(species, _habitat.Home(species));
+  // The founders stand in a loose ring about their home, a few body lengths apart, so that neither
+  // they nor the names above them start in a pile.
+  const Point home = _habitat.Home(species);
+  const int count = _rules.season.teamMonsterCnt;
+  const float spacing = std::max(kFounderSpacing, 3 * _species.back().newest->reach);
+  const float radius = count > 1 ? spacing * static_cast<float>(count) / kFullTurn : 0;
+  const float first = _dice.Between(0, kFullTurn);
+  for (int i = 0; i < count; ++i) {
+    const float angle = first + kFullTurn * static_cast<float>(i) / static_cast<float>(count);
+    const float distance = radius * _dice.Between(0.9F, 1.1F);
+    Spawn(species, _habitat.Confine(home + Direction(angle) * distance));
+  }
 }
 
 void World::Evolve(int species, Traits traits) {
@@ -63,6 +76,12 @@ void World::Step() {
   std::erase_if(_creatures, IsDead);
   // Food grows last, so that it is in a frame before anyone can eat it.
   _habitat.Step();
+}
+
+void World::Clear() {
+  _creatures = {};
+  _events = {};
+  _habitat.Clear();
 }
 
 Creature& World::Spawn(int species, Point place) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "server/log.h"
 #include "server/storage.h"
 #include "tests/server/designs.h"
 #include "tests/server/server_test.h"
@@ -73,6 +74,103 @@ TEST_F(Lobby, KeepsADamagedAccountFileAndOwnsUpToAFailedSave) {
   fs::remove_all(folder.Path() / "data");
   EXPECT_GT(client.ErrorOf(1014, Rename(client, "Ann")), 0);
   EXPECT_EQ(client.Login("ann").account_name(), "");
+}
+
+TEST_F(Lobby, JournalsEachChangeAndFoldsTheJournalAtStart) {
+  const fs::path file = folder.Path() / "data/accounts.json";
+  const fs::path journal = folder.Path() / "data/accounts.journal";
+  Start();
+  const auto folded = Ovanta::Server::ReadIfPresent(file);
+  auto& ann = LogIn("ann");
+  ann.Ask<Wire::NameChangeResp>(1014, Rename(ann, "Ann"));
+  LogIn("bob");
+  EXPECT_EQ(Ovanta::Server::ReadIfPresent(file), folded);
+  EXPECT_EQ(std::ranges::count(Ovanta::Server::ReadIfPresent(journal).value(), '\n'), 3);
+  EXPECT_EQ(fs::status(journal).permissions(), fs::perms(0600));
+
+  // A line that a crash cut short was never answered.
+  folder.Write("data/accounts.journal",
+               *Ovanta::Server::ReadIfPresent(journal) + R"({"id": 3, "account": {"key": "ca)");
+  Start();
+  EXPECT_FALSE(fs::exists(journal));
+  EXPECT_EQ(Connect().Login("ann").account_name(), "Ann");
+  EXPECT_FALSE(Connect().Login("bob").is_new());
+  EXPECT_EQ(Connect().Login("cat").client_id(), 3);
+
+  // A journal that does not follow from the file is set aside, and the file stands.
+  Start();
+  folder.Write("data/accounts.journal", R"({"id": 9, "account": {"key": "dan"}})"
+                                        "\n");
+  Start();
+  EXPECT_TRUE(fs::exists(folder.Path() / "data/accounts.journal.damaged"));
+  EXPECT_EQ(Connect().Login("dan").client_id(), 4);
+}
+
+TEST_F(Lobby, RemovesStagedCopiesAndNumbersTheDamagedOnes) {
+  folder.Write("data/accounts.json.damaged", "first");
+  folder.Write("data/accounts.json.Ab3dE9", "[]");
+  folder.Write("data/accounts.json", "second");
+  Start();
+  EXPECT_EQ(Ovanta::Server::ReadIfPresent(folder.Path() / "data/accounts.json.damaged"), "first");
+  EXPECT_EQ(Ovanta::Server::ReadIfPresent(folder.Path() / "data/accounts.json.damaged.2"),
+            "second");
+  EXPECT_FALSE(fs::exists(folder.Path() / "data/accounts.json.Ab3dE9"));
+}
+
+TEST_F(Lobby, AConnectionLogsInAsOneAccount) {
+  Start();
+  auto& client = LogIn("ann");
+  Wire::LoginReq other;
+  other.set_account_id("eve");
+  EXPECT_EQ(client.ErrorOf(1001, other), 1001);
+  EXPECT_EQ(client.Login("ann").client_id(), 1);
+  EXPECT_TRUE(Connect().Login("eve").is_new());
+  EXPECT_EQ(Connect().Login("eve").client_id(), 2);
+}
+
+TEST_F(Lobby, RefusesNamesThatWouldBreakOtherPlayersScreens) {
+  Start();
+  auto& client = LogIn("ann");
+  client.Ask<Wire::NameChangeResp>(1014, Rename(client, "Ann"));
+  for (const std::string& name : {"a\0b"s, "\x1b[31mred"s, "two\nlines"s, "\x7f"s, "\u0085"s,
+                                  "\u202Eevil"s, "\u2066isolated\u2069"s, std::string(97, 'a')}) {
+    EXPECT_EQ(client.ErrorOf(1014, Rename(client, name)), 1102) << name;
+  }
+  for (const std::string& name : {"小鱼"s, "Ñandú-Ann"s, "🐟 fish"s}) {
+    EXPECT_EQ(client.Ask<Wire::NameChangeResp>(1014, Rename(client, name)).account_name(), name);
+  }
+  EXPECT_EQ(client.Ask<Wire::AccountInfoGetResp>(1015, client.Mine<Wire::AccountInfoGetReq>())
+                .account_name(),
+            "🐟 fish");
+}
+
+TEST_F(Lobby, APeerCannotFillTheLogWithTheLibrarysMessages) {
+  Ovanta::Server::Log::CatchLibraryMessages();
+  Start();
+  auto& client = LogIn("ann");
+  // A name that is not UTF-8, which the library reports as it parses the request.
+  Wire::Request request;
+  request.mutable_body()->set_type_url("type.googleapis.com/proto_sync.NameChangeReq");
+  request.mutable_body()->set_value(std::string("\x08\x01\x12\x01\xff", 5));
+  const std::string frame = ProtocolClient::Frame(1014, request.SerializeAsString());
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 100; ++i) client.SendBytes(frame);
+  PumpUntil([&] { return client.answers == 101; });
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(log, testing::HasSubstr("invalid UTF-8"));
+  EXPECT_LE(std::ranges::count(log, '\n'), 10);
+}
+
+TEST_F(Lobby, ClosesAConnectionThatDoesNotLogInWithinTenSeconds) {
+  Start();
+  auto& idle = Connect();
+  auto& player = LogIn("player");
+  Step(9 * 30);
+  Flush(idle);
+  Step(30);
+  PumpUntil([&] { return idle.isClosed; });
+  Flush(player);
+  EXPECT_FALSE(player.isClosed);
 }
 
 TEST_F(Lobby, RefusesRequestsInAnotherNameOrAboutAnotherSeason) {
@@ -162,8 +260,8 @@ TEST_F(Lobby, ReadsFramesHoweverTheyAreSplit) {
 
 TEST_F(Lobby, PingsTheQuietAndDropsThoseWhoNeverAnswer) {
   Start();
-  auto& alive = Connect();
-  auto& gone = Connect();
+  auto& alive = LogIn("alive");
+  auto& gone = LogIn("gone");
   gone.isReading = false;
   Step(31 * 30);
   Flush(alive);

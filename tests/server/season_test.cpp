@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include "tests/server/designs.h"
 #include "tests/server/server_test.h"
@@ -15,6 +16,19 @@ constexpr auto kShortSeason =
     R"({"roundTime": 10, "waitGamerJoinSecs": 1, "waitGameBeginSecs": 1})";
 
 using Seasons = ServerTest;
+
+#ifdef __has_feature
+#if __has_feature(address_sanitizer)
+#define OVANTA_COUNTS_ALLOCATIONS
+#endif
+#endif
+
+#ifdef OVANTA_COUNTS_ALLOCATIONS
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+std::size_t HeapInUse() { return __sanitizer_get_current_allocated_bytes(); }
+#else
+std::size_t HeapInUse() { return mallinfo2().uordblks; }
+#endif
 
 void ExpectUnbroken(const std::vector<Wire::SyncFrame>& frames, int first, int last) {
   ASSERT_EQ(std::ssize(frames), last - first + 1);
@@ -148,6 +162,30 @@ TEST_F(Seasons, SeatOnlyThoseOfTheirModeWhoComeInTimeAndFindRoom) {
               ElementsAre(1, 2, 1, 3));
   Step(kSecond);
   EXPECT_EQ(seasonFor(2), 4);
+}
+
+TEST_F(Seasons, ASeasonThatItsPlayersLeaveKeepsOnlyTheirSummaries) {
+  Start(R"({"roundTime": 3, "waitGamerJoinSecs": 0, "waitGameBeginSecs": 0, "maxTeam": 1})");
+  int count = 0;
+  const auto abandon = [&] {
+    auto& client = LogIn(fmt::format("player {}", ++count));
+    client.Join(client.JoinRequest(Grazer()));
+    Step(4 * kSecond);
+    client.Drop();
+    Step(1);
+    client.statuses = {};
+  };
+  for (int i = 0; i < 3; ++i) abandon();
+  const std::size_t before = HeapInUse();
+  for (int i = 0; i < 10; ++i) abandon();
+  // The 60 frames of one of these seasons alone take some 300 KB.
+  EXPECT_LT((HeapInUse() - before) / 10, 30'000);
+
+  const auto summary = Connect().Login("player 1");
+  EXPECT_EQ(summary.joined_season_status(), 2);
+  auto& back = LogIn("player 1");
+  back.season = summary.joined_season_id();
+  EXPECT_EQ(back.Leave().total_borned(), 5);
 }
 
 TEST_F(Seasons, TheStreamStopsOnRequestAndAlwaysFillsAClientsBuffer) {

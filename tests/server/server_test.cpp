@@ -115,6 +115,7 @@ void ProtocolClient::Take(int command, const std::string& body) {
     ++(command == 5001 ? pings : pongs);
     if (command == 5001) SendBytes(Frame(5002, body));
   } else if (command < 3000) {
+    ++answers;
     EXPECT_TRUE(_answer.emplace(command, Wire::Response()).second.ParseFromString(body));
   } else {
     Wire::Sync sync;
@@ -132,6 +133,7 @@ ServerTest::Server::Server(const Ovanta::Server::Lobby::Options& options)
     : listener(context, {asio::ip::address_v4::loopback(), 0}), lobby(options) {}
 
 void ServerTest::Pump() {
+  _server->listener.NewTurn();
   _server->context.restart();
   _server->context.poll();
   for (ProtocolClient& client : _clients) client.Read();

@@ -75,6 +75,7 @@ class ProtocolClient {
   bool isClosed = false;
   int pings = 0;
   int pongs = 0;
+  int answers = 0;
   std::vector<Wire::SyncFrame> frames;
   std::vector<Wire::SyncMemberBase> statuses;
   std::vector<Wire::SyncSeasonEnd> ends;

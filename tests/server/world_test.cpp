@@ -151,6 +151,25 @@ TEST(World, RepeatsFromItsSeed) {
   EXPECT_FALSE(after20Seconds(5) == after20Seconds(6));
 }
 
+TEST(World, FoundersStartApartFromEachOther) {
+  for (const Mode mode : {Mode::Survival, Mode::Battle}) {
+    const Rules rules(mode);
+    for (const std::uint32_t seed : {1, 2, 3}) {
+      const Running running(rules, seed);
+      const auto& creatures = running.season.GetWorld().Creatures();
+      float nearest = 1e9F;
+      for (const Creature& one : creatures) {
+        for (const Creature& other : creatures) {
+          if (one.id < other.id && one.species == other.species) {
+            nearest = std::min(nearest, std::sqrt(SquareDistance(one.position, other.position)));
+          }
+        }
+      }
+      EXPECT_GT(nearest, 1.5) << static_cast<int>(mode) << " " << seed;
+    }
+  }
+}
+
 TEST(World, StaysFiniteUnderExtremeNumbers) {
   for (const char* game : {
            R"({"consume": {"ibase": -3e38}, "energy": {"ibase": 3e38, "rate": 3e38}})",

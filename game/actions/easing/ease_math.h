@@ -1,50 +1,50 @@
-/// The easing curves, from progress 0 to progress 1. Back and elastic ones overshoot, and the
-/// exponential in and in-out ones end just short.
+/// The easing curves by the names the actions know them by. They are the engine's own, so an action
+/// and a tween along the same curve move alike.
 #pragma once
+
+#include "engine/tween/ease.h"
 
 namespace VxActions::VxEaseMath {
 
-float SineIn(float time);
-float SineOut(float time);
-float SineInOut(float time);
+using Engine::Easing::SineIn;
+using Engine::Easing::SineInOut;
+using Engine::Easing::SineOut;
 
-float QuadIn(float time);
-float QuadOut(float time);
-float QuadInOut(float time);
+using Engine::Easing::QuadIn;
+using Engine::Easing::QuadInOut;
+using Engine::Easing::QuadOut;
 
-float CubicIn(float time);
-float CubicOut(float time);
-float CubicInOut(float time);
+using Engine::Easing::CubicIn;
+using Engine::Easing::CubicInOut;
+using Engine::Easing::CubicOut;
 
-float QuartIn(float time);
-float QuartOut(float time);
-float QuartInOut(float time);
+using Engine::Easing::QuartIn;
+using Engine::Easing::QuartInOut;
+using Engine::Easing::QuartOut;
 
-float QuintIn(float time);
-float QuintOut(float time);
-float QuintInOut(float time);
+using Engine::Easing::QuintIn;
+using Engine::Easing::QuintInOut;
+using Engine::Easing::QuintOut;
 
-float ExpoIn(float time);
-float ExpoOut(float time);
-float ExpoInOut(float time);
+using Engine::Easing::ExpoIn;
+using Engine::Easing::ExpoInOut;
+using Engine::Easing::ExpoOut;
 
-float CircIn(float time);
-float CircOut(float time);
-float CircInOut(float time);
+using Engine::Easing::CircIn;
+using Engine::Easing::CircInOut;
+using Engine::Easing::CircOut;
 
-float BackIn(float time);
-float BackOut(float time);
-float BackInOut(float time);
+using Engine::Easing::BackIn;
+using Engine::Easing::BackInOut;
+using Engine::Easing::BackOut;
 
-float BounceIn(float time);
-float BounceOut(float time);
-float BounceInOut(float time);
+using Engine::Easing::BounceIn;
+using Engine::Easing::BounceInOut;
+using Engine::Easing::BounceOut;
+using Engine::Easing::BounceTime;
 
-float BounceTime(float time);
-
-float ElasticIn(float time, float period);
-float ElasticOut(float time, float period);
-/// A period of 0 counts as 0.45.
-float ElasticInOut(float time, float period);
+using Engine::Easing::ElasticIn;
+using Engine::Easing::ElasticInOut;
+using Engine::Easing::ElasticOut;
 
 }  // namespace VxActions::VxEaseMath

@@ -9,10 +9,6 @@ namespace {
 
 using namespace VxActionExtension;
 
-Writer Fade(float from, float to) {
-  return [from, to](SceneObject& object, float t) { SetOpacity(object, from + (to - from) * t); };
-}
-
 Writer Tint(Color from, Color delta) {
   return [=](SceneObject& object, float t) { SetColor(object, (from + delta * t).WithAlpha(1)); };
 }
@@ -40,13 +36,15 @@ class VxBlinkState final : public VxFiniteTimeActionState {
 
 }  // namespace
 
-TimedPtr VxFadeIn::Reverse() const { return std::make_shared<VxFadeOut>(Duration()); }
-Writer VxFadeIn::Begin(SceneObject&) const { return Fade(0, 1); }
+Writer Detail::Fade(float fromOpacity, float toOpacity) {
+  return [from = fromOpacity, to = toOpacity](SceneObject& object, float t) {
+    SetOpacity(object, from + (to - from) * t);
+  };
+}
 
-TimedPtr VxFadeOut::Reverse() const { return std::make_shared<VxFadeIn>(Duration()); }
-Writer VxFadeOut::Begin(SceneObject&) const { return Fade(1, 0); }
-
-Writer VxFadeTo::Begin(SceneObject& target) const { return Fade(GetOpacity(target), ToOpacity); }
+Writer Detail::FadeObjectTo(SceneObject& target, float toOpacity) {
+  return Fade(GetOpacity(target), toOpacity);
+}
 
 TimedPtr VxTintBy::Reverse() const {
   return std::make_shared<VxTintBy>(Duration(), -Delta.r, -Delta.g, -Delta.b);

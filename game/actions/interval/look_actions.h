@@ -6,33 +6,40 @@
 
 namespace VxActions {
 
-class VxFadeIn final : public VxFiniteTimeAction {
+namespace Detail {
+// Opacity through the target's canvas group, image or renderers.
+Writer Fade(float fromOpacity, float toOpacity);
+Writer FadeObjectTo(SceneObject& target, float toOpacity);
+}  // namespace Detail
+
+/// From fully clear to opaque, or the other way round.
+template <bool kIn>
+class VxFade final : public VxFiniteTimeAction {
  public:
-  explicit VxFadeIn(float seconds) : VxFiniteTimeAction(seconds) {}
-  TimedPtr Reverse() const override;
+  explicit VxFade(float seconds) : VxFiniteTimeAction(seconds) {}
+  TimedPtr Reverse() const override { return std::make_shared<VxFade<!kIn>>(Duration()); }
 
  private:
-  Writer Begin(SceneObject& target) const override;
+  Writer Begin(SceneObject&) const override { return Detail::Fade(kIn ? 0 : 1, kIn ? 1 : 0); }
 };
 
-class VxFadeOut final : public VxFiniteTimeAction {
- public:
-  explicit VxFadeOut(float seconds) : VxFiniteTimeAction(seconds) {}
-  TimedPtr Reverse() const override;
+using VxFadeIn = VxFade<true>;
+using VxFadeOut = VxFade<false>;
 
- private:
-  Writer Begin(SceneObject& target) const override;
-};
-
-class VxFadeTo final : public VxFiniteTimeAction {
+/// From the opacity that its target has at the start to `ToOpacity`. `kFade` reads the start and
+/// returns what writes the rest, so the one action serves each kind of thing that fades.
+template <Writer (*kFade)(SceneObject& target, float toOpacity)>
+class VxOpacityTo final : public VxFiniteTimeAction {
  public:
-  VxFadeTo(float seconds, float opacity) : VxFiniteTimeAction(seconds), ToOpacity(opacity) {}
+  VxOpacityTo(float seconds, float opacity) : VxFiniteTimeAction(seconds), ToOpacity(opacity) {}
 
   const float ToOpacity;
 
  private:
-  Writer Begin(SceneObject& target) const override;
+  Writer Begin(SceneObject& target) const override { return kFade(target, ToOpacity); }
 };
+
+using VxFadeTo = VxOpacityTo<Detail::FadeObjectTo>;
 
 /// Both tints leave the material opaque.
 class VxTintBy final : public VxFiniteTimeAction {

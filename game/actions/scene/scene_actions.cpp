@@ -36,12 +36,12 @@ Writer VxScaleParticleTo::Begin(SceneObject& target) const {
   };
 }
 
-Writer VxFontFadeTo::Begin(SceneObject& target) const {
+Writer Detail::FadeFontTo(SceneObject& target, float toOpacity) {
   const Ref<Text> text = target.GetComponent<Text>();
   const Ref<TextMesh> mesh = target.GetComponent<TextMesh>();
   const float from = text ? text->color.a : mesh ? mesh->GetColor().a : 0;
-  return [this, text, mesh, from](SceneObject&, float t) {
-    const float alpha = from + (ToOpacity - from) * t;
+  return [text, mesh, from, to = toOpacity](SceneObject&, float t) {
+    const float alpha = from + (to - from) * t;
     if (text) {
       text->color.a = alpha;
     } else if (mesh) {

@@ -3,6 +3,7 @@
 
 #include "engine/render/camera.h"
 #include "game/actions/action.h"
+#include "game/actions/interval/look_actions.h"
 
 namespace VxActions {
 
@@ -73,16 +74,12 @@ class VxScaleParticleTo final : public VxFiniteTimeAction {
   Writer Begin(SceneObject& target) const override;
 };
 
-/// Fades a UI text, or else a text in the world.
-class VxFontFadeTo final : public VxFiniteTimeAction {
- public:
-  VxFontFadeTo(float seconds, float opacity) : VxFiniteTimeAction(seconds), ToOpacity(opacity) {}
+namespace Detail {
+/// A UI text, or else a text in the world.
+Writer FadeFontTo(SceneObject& target, float toOpacity);
+}  // namespace Detail
 
-  const float ToOpacity;
-
- private:
-  Writer Begin(SceneObject& target) const override;
-};
+using VxFontFadeTo = VxOpacityTo<Detail::FadeFontTo>;
 
 /// Only takes time.
 template <bool kIn>

@@ -58,6 +58,7 @@ void I(std::string_view format, const Args&... paras) {
   Debug(Color_Info, text);
 }
 
+/// At info level, like every coloured line: the colour is what marks it as a warning.
 template <class... Args>
 void W(std::string_view format, const Args&... paras) {
   Debug(Color_Warn, format, paras...);
@@ -68,7 +69,9 @@ void E(std::string_view format, const Args&... paras) {
   Log::Write(Log::Level::Error, Detail::Text(format, paras...));
 }
 
-/// Only the exception is written: its message as information, then as an error.
+/// Only the exception is written, not the text: its message as information, where a stack trace
+/// would follow it, and then the exception at error level, which is the one line that counts as an
+/// error.
 template <class... Args>
 void E(const std::exception_ptr& exception, std::string_view = "", const Args&...) {
   Log::Write(Log::Level::Info, Log::Describe(exception));

@@ -6,8 +6,10 @@
 #include "game/core/config/client_config.h"
 #include "game/core/game.h"
 #include "game/core/numbers/narrow.h"
+#include "game/core/text/localize_util.h"
 #include "game/flow/dialogs/dna_tip_toast.h"
 #include "game/flow/editor/part_catalogue.h"
+#include "game/net/cache/client_cache.h"
 
 namespace Ovanta::UI::BiologyEdit {
 
@@ -25,7 +27,8 @@ void EditorPanelModel::Describe(TypeBuilder<EditorPanelModel>& type) {
       .RuntimeField("bodySize", &EditorPanelModel::bodySize)
       .RuntimeField("changeBodySizePrice", &EditorPanelModel::changeBodySizePrice)
       .RuntimeField("isAllowAddSize", &EditorPanelModel::isAllowAddSize)
-      .RuntimeField("isAllowSubSize", &EditorPanelModel::isAllowSubSize);
+      .RuntimeField("isAllowSubSize", &EditorPanelModel::isAllowSubSize)
+      .RuntimeField("isAllowChangeSize", &EditorPanelModel::isAllowChangeSize);
 }
 
 void EditorPanel::Describe(TypeBuilder<EditorPanel>& type) {
@@ -35,6 +38,7 @@ void EditorPanel::Describe(TypeBuilder<EditorPanel>& type) {
       .Field("edge", &EditorPanel::edge)
       .Field("attachItemViews", &EditorPanel::attachItemViews)
       .Field("plate", &EditorPanel::plate)
+      .Field("confirmLabel", &EditorPanel::confirmLabel)
       .Handler("OnConfirmButtonClick", &EditorPanel::OnConfirmButtonClick)
       .Handler("OnCancelButtonClick", &EditorPanel::OnCancelButtonClick)
       .Handler("OnAddSizeButtonClick", &EditorPanel::OnAddSizeButtonClick)
@@ -47,6 +51,8 @@ void EditorPanel::Initialize(Ref<BiologyEditor> arg) {
   DynamicBindStructure(CreateTemplate(), Reflected::Of(*this));
   _editor = std::move(arg);
   _config = (*Game::Config())[_editor->GameMode()]->gameConfig;
+  // A species joins its season when its first design is confirmed; later ones change it in play.
+  if (Game::Cache()->joinInfo) Util::LocalizeUtil::SetTerm(*confirmLabel, "edit_evolve");
   DisposeOnClose(_editor->OnPropertyChanged.Subscribe({this, &EditorPanel::RefreshView}));
   DisposeOnClose(Interval(1, {this, &EditorPanel::DynamicUpdateDna}));
   for (const auto& item : attachItemViews) item->Init(this);
@@ -67,7 +73,6 @@ void EditorPanel::RefreshView(const GamePlay::PropertyTemplate& model) {
   shown.health.SetValue(model.hp.Value());
   shown.bodySize.SetValue(model.size);
   shown.changeBodySizePrice.SetValue(_config->size.gearPrice);
-  shown.isAllowSubSize.SetValue(_sizeGear > _config->size.minSizeGear);
   DynamicUpdateDna();
 }
 
@@ -77,8 +82,8 @@ void EditorPanel::DynamicUpdateDna() {
   const int total = _editor->DnaTotal();
   const int left = Config::Narrow(std::int64_t{total} - _dnaUsed);
   Model().dna.SetValue({left, total});
-  Model().isAllowAddSize.SetValue(_sizeGear < _config->size.maxSizeGear &&
-                                  left >= _config->size.gearPrice);
+  SetAllowSize(_sizeGear < _config->size.maxSizeGear && left >= _config->size.gearPrice,
+               _sizeGear > _config->size.minSizeGear);
   for (const auto& item : attachItemViews) item->RefreshUi();
 }
 
@@ -103,9 +108,20 @@ void EditorPanel::OnDestroy() {
 }
 
 void EditorPanel::ChangeSize(int gears) {
+  // A second click can land before the button has heard that the first one reached a limit.
+  const int before = _editor->Body()->SizeGear();
   _editor->AddSize(gears);
-  DnaTipToast::ShowAtScreenPosition(Input::Instance().MousePosition(),
-                                    Config::Narrow(std::int64_t{-gears} * _config->size.gearPrice));
+  const int changed = _editor->Body()->SizeGear() - before;
+  if (changed == 0) return;
+  DnaTipToast::ShowAtScreenPosition(
+      Input::Instance().MousePosition(),
+      Config::Narrow(std::int64_t{-changed} * _config->size.gearPrice));
+}
+
+void EditorPanel::SetAllowSize(bool add, bool sub) {
+  Model().isAllowAddSize.SetValue(add);
+  Model().isAllowSubSize.SetValue(sub);
+  Model().isAllowChangeSize.SetValue(add || sub);
 }
 
 void EditorPanelDna::Describe(TypeBuilder<EditorPanelDna>& type) {

@@ -34,6 +34,8 @@ struct EditorPanelModel final : ObservableTemplate {
   ObservableValue<int> changeBodySizePrice;
   ObservableValue<bool> isAllowAddSize;
   ObservableValue<bool> isAllowSubSize;
+  /// Either of the two, so that the price is shown only while it can be paid or refunded.
+  ObservableValue<bool> isAllowChangeSize;
 };
 
 class EditorPanel final : public BoundView<EditorPanelModel>,
@@ -64,12 +66,16 @@ class EditorPanel final : public BoundView<EditorPanelModel>,
  private:
   void OnLateUpdate() override;
   void OnDestroy() override;
+  /// Shows what the change cost, or gave back; nothing when the size stayed.
   void ChangeSize(int gears);
+  void SetAllowSize(bool add, bool sub);
 
   Ref<Animator> animator;
   Ref<RectTransform> edge;
   std::vector<Ref<UiAttachItemView>> attachItemViews;
   Ref<RectTransform> plate;
+  /// Says "Evolve" instead when the species is already in a season.
+  Ref<Text> confirmLabel;
 
   Ref<BiologyEditor> _editor;
   std::shared_ptr<const Config::GameConfig> _config;

@@ -8,6 +8,7 @@
 #include "game/core/config/look_data_sets.h"
 #include "game/core/game.h"
 #include "toolkit/extensions/core_ext.h"
+#include "toolkit/ioc/container_extensions.h"
 
 namespace Ovanta::UI::BiologyEdit {
 
@@ -39,10 +40,20 @@ void Palette::Initialize() {
 }
 
 void Palette::OnItemSelect(PaletteItem& item) {
+  Apply(_selected == &item ? nullptr : &item);
+  // The default is on the palette too, so after a second click its item wears the ring.
+  RingInUse();
+}
+
+void Palette::RingInUse() {
   if (_selected) _selected->SetSelectState(false);
-  _selected = _selected == &item ? nullptr : &item;
-  if (_selected) _selected->SetSelectState(true);
-  Apply(_selected.Get());
+  _selected = nullptr;
+  if (!IOC::Exists<BiologyEditor>(Game::Context())) return;
+  const std::string inUse = InUse(*Game::Make<BiologyEditor>());
+  const auto found = std::ranges::find(_items, inUse, [](const auto& item) { return item->id; });
+  if (found == _items.end()) return;
+  _selected = *found;
+  _selected->SetSelectState(true);
 }
 
 PaletteItem& Palette::AddItem(const std::string& id, const std::string& iconFolder) {
@@ -71,6 +82,10 @@ void ColorPanel::Apply(const PaletteItem* item) const {
                                                            : set->defaultColor);
 }
 
+std::string ColorPanel::InUse(const BiologyEditor& editor) const {
+  return editor.Body()->ColorableMaterial()->Color().colorId;
+}
+
 void PatternPanel::AddItems() {
   for (const Body::PatternScheme& scheme : Game::Make<PatternDataSet>()->patterns) {
     AddItem(scheme.id, "UI/Textures/PatternIcon/");
@@ -81,6 +96,10 @@ void PatternPanel::Apply(const PaletteItem* item) const {
   const auto set = Game::Make<PatternDataSet>();
   Game::Make<BiologyEditor>()->ChangePattern(item != nullptr ? set->Find(item->id)
                                                              : set->defaultPattern);
+}
+
+std::string PatternPanel::InUse(const BiologyEditor& editor) const {
+  return editor.Body()->ColorableMaterial()->Pattern().id;
 }
 
 }  // namespace Ovanta::UI::BiologyEdit

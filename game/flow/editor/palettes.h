@@ -1,5 +1,5 @@
 /// The editor's colours and patterns. A click picks an item, and a second one goes back to the
-/// default.
+/// default. The item of the look that the body wears has its ring.
 #pragma once
 
 #include <string>
@@ -9,6 +9,10 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "game/prelude.h"
+
+namespace Ovanta::EditMode {
+class BiologyEditor;
+}
 
 namespace Ovanta::UI::BiologyEdit {
 
@@ -50,8 +54,13 @@ class Palette : public Component {
   virtual void AddItems() = 0;
   /// Puts the item on the body that is being edited; null stands for the default.
   virtual void Apply(const PaletteItem* item) const = 0;
+  /// The id of the look that the body wears now.
+  virtual std::string InUse(const EditMode::BiologyEditor& editor) const = 0;
 
   void OnWake() final { Initialize(); }
+  /// The body may have changed its look while the tab was away.
+  void OnEnable() final { RingInUse(); }
+  void RingInUse();
 
   Ref<SceneObject> itemTemplate;
   Ref<Transform> container;
@@ -67,12 +76,14 @@ class ColorPanel final : public Palette {
  private:
   void AddItems() override;
   void Apply(const PaletteItem* item) const override;
+  std::string InUse(const EditMode::BiologyEditor& editor) const override;
 };
 
 class PatternPanel final : public Palette {
  private:
   void AddItems() override;
   void Apply(const PaletteItem* item) const override;
+  std::string InUse(const EditMode::BiologyEditor& editor) const override;
 };
 
 }  // namespace Ovanta::UI::BiologyEdit

@@ -19,8 +19,10 @@ using Ovanta::Util::LocalizeContent;
 
 namespace {
 
-/// The grazing mouth, which would find nothing to eat in a battle.
 constexpr std::string_view kGrazingMouth = "zui1";
+/// The opacity left to the price of a part that cannot be had, and to a dear part's icon and price.
+constexpr float kLockedPriceAlpha = 0.35F;
+constexpr float kDearAlpha = 0.5F;
 
 void ShowTip(std::string text) {
   const Ref<UiGroup> overlay = OverlayGroup();
@@ -57,18 +59,22 @@ void UiAttachItemView::Init(Ref<EditorPanel> panel) {
   _unlockDna = row->unlockDNA;
   icon->sprite = Resources::Load<Sprite>("UI/Textures/AttachIcon/" + attach);
   priceLabel->text = _price == 0 ? LocalizeContent("edit_free").ToString() : std::to_string(_price);
+  _priceColor = priceLabel->color;
   RefreshUi();
 }
 
 void UiAttachItemView::RefreshUi() {
   if (!_panel) return;
-  SetLocked(IsLocked());
-  if (!IsLocked()) icon->color = {1, 1, 1, IsAffordable() ? 1 : 0.5F};
+  const bool unavailable = IsLocked() || IsUseless();
+  SetLocked(unavailable);
+  const float alpha = unavailable ? kLockedPriceAlpha : IsAffordable() ? 1 : kDearAlpha;
+  if (!unavailable) icon->color = {1, 1, 1, alpha};
+  priceLabel->color = _priceColor.WithAlpha(_priceColor.a * alpha);
 }
 
 void UiAttachItemView::OnPointerDown(const PointerEvent&) {
   if (!_panel || !_panel->Editor()) return;
-  if (attach == kGrazingMouth && _panel->Editor()->GameMode() == GameMode::Battle) {
+  if (IsUseless()) {
     ShowTip(LocalizeContent("tips_battle_mouth"));
   } else if (IsLocked()) {
     ShowTip(LocalizeContent("tips_dna_not_enough").SetValue(_unlockDna));
@@ -80,6 +86,10 @@ void UiAttachItemView::OnPointerDown(const PointerEvent&) {
 }
 
 bool UiAttachItemView::IsLocked() const { return _panel->Editor()->DnaTotal() < _unlockDna; }
+
+bool UiAttachItemView::IsUseless() const {
+  return attach == kGrazingMouth && _panel->Editor()->GameMode() == GameMode::Battle;
+}
 
 bool UiAttachItemView::IsAffordable() const {
   const BiologyEditor& editor = *_panel->Editor();

@@ -23,7 +23,8 @@ class UiAttachItemView final : public Component,
 
   /// Throws `std::out_of_range` when the mode's table lacks its part.
   void Init(Ref<EditorPanel> panel);
-  /// Greys a part that is locked, and dims one that is too dear.
+  /// Greys a part that is locked or of no use in this mode, and dims one that is too dear. The
+  /// price follows the icon.
   void RefreshUi();
   void SetLocked(bool isLock) { icon->material = isLock ? lockedColorMat : nullptr; }
 
@@ -33,6 +34,8 @@ class UiAttachItemView final : public Component,
   void OnPointerDown(const PointerEvent& event) override;
 
   bool IsLocked() const;
+  /// The grazing mouth would find nothing to eat in a battle.
+  bool IsUseless() const;
   bool IsAffordable() const;
   void SetSelected(bool selected) const;
   void StartDrag() const;
@@ -47,6 +50,7 @@ class UiAttachItemView final : public Component,
   Ref<Animator> _animator;
   int _price = 0;
   int _unlockDna = 0;
+  Color _priceColor;
 };
 
 /// Follows the pointer until it is let go, or leaves the catalogue and becomes a part.

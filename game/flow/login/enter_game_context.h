@@ -29,6 +29,8 @@ struct EnterGameContext {
   std::string speciesName;
   bool CoreDataLoaded = false;
   bool IsConnected = false;
+  /// How often the server has turned this login down.
+  int loginRefusals = 0;
   /// Cancelled when this login is left.
   CancellationToken entry;
 };

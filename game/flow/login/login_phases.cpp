@@ -3,13 +3,16 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/system/data_folder.h"
+#include "engine/tasks/waits.h"
 #include "game/body/robot/robot_body_generator.h"
 #include "game/core/analytics/analytics_tracker.h"
 #include "game/core/config/audio_data_set.h"
 #include "game/core/config/look_data_sets.h"
 #include "game/core/config/server_config.h"
 #include "game/core/global_events.h"
+#include "game/core/text/localize_content.h"
 #include "game/flow/ask_server.h"
+#include "game/flow/dialogs/dialog_box.h"
 #include "game/flow/login/stop_time.h"
 #include "game/flow/nickname/change_nickname.h"
 #include "game/flow/procedure/recovery.h"
@@ -21,6 +24,24 @@ using namespace Network::Request;
 using Network::Socket::ClientEventType;
 
 constexpr float kConnectSeconds = 12;
+constexpr int kRefusalsBeforeTelling = 3;
+constexpr int kLongestRetrySeconds = 8;
+
+/// 1, 2, 4 and 8 seconds after the first four refusals, and 8 after each one from then on.
+float RetrySeconds(int refusals) {
+  return static_cast<float>(std::min(kLongestRetrySeconds, 1 << std::min(refusals - 1, 3)));
+}
+
+/// The dialog goes when `told` is cancelled: by a later success, or by leaving the login.
+Task<> TellRefusal(int errorCode, CancellationToken entry, CancellationSource told) {
+  const ScopedDisposable endsWithEntry = entry.Register([told] { told.Cancel(); });
+  const Ref<UI::DialogBox> dialog =
+      co_await UI::OpenUntil<UI::DialogBox>(told.Token(), [errorCode](UI::DialogBox& box) {
+        box.SetContent(Util::LocalizeContent("login_refused").SetValue(errorCode));
+      });
+  co_await Tasks::WaitComplete(dialog, told.Token());
+  co_await Game::Instance()->SoftReboot();
+}
 
 void RenewRobotGenerator(GameContext& context) {
   std::shared_ptr<Body::RobotBodyGenerator> earlier;
@@ -135,10 +156,16 @@ Task<> DownloadClientConfigPhase::Run(CancellationToken entry) {
 Task<> LoginPhase::Run(CancellationToken entry) {
   _cts = {};
   const ScopedDisposable endsWithEntry = entry.Register([attempt = _cts] { attempt.Cancel(); });
+  if (const int refusals = Context()->loginRefusals; refusals > 0) {
+    co_await Delay(RetrySeconds(refusals), _cts.Token());
+  }
   Log::Info("正在登陆...");
   const auto request = std::make_shared<RequestLogin>(DeviceId());
-  request->handleException = {this, [this](const auto&) { HandleException(); }};
+  request->handleException = {this, [this](const auto& error) { HandleException(error); }};
   co_await Context()->clientConnector->SendRequest(request)->Wait(_cts.Token());
+  // A refusal has sent the next attempt on its way, and a lost connection a reboot.
+  if (request->IsError()) co_return;
+  _refusalTold.Cancel();
 
   const Network::Client::AccountInfo& account = request->Response().accountInfo;
   Game::Cache()->RegisterAccountInfo(account);
@@ -150,8 +177,12 @@ Task<> LoginPhase::Run(CancellationToken entry) {
   Log::Info("登陆完成");
 }
 
-void LoginPhase::HandleException() {
+void LoginPhase::HandleException(const Network::Exceptions::ClientSessionException& error) {
   _cts.Cancel();
+  if (++Context()->loginRefusals == kRefusalsBeforeTelling) {
+    _refusalTold = {};
+    TellRefusal(error.errCode, Context()->entry, _refusalTold).Forget();
+  }
   ToNext(EnterGamePhase::Login);
 }
 

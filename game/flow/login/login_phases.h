@@ -6,6 +6,10 @@
 #include "game/flow/login/enter_game_context.h"
 #include "toolkit/fsm/procedure_node.h"
 
+namespace Ovanta::Network::Exceptions {
+class ClientSessionException;
+}
+
 namespace Ovanta::Procedure {
 
 BOOST_DEFINE_ENUM_CLASS(EnterGamePhase, None, OpenStartPage, LoadingCoreAsset, ConnectToServer,
@@ -38,7 +42,7 @@ class EnterGamePhaseBehaviour
   std::shared_ptr<EnterGameContext> _context;
 };
 
-/// A phase that the start page's bar counts. Its progress stays from one login to the next.
+/// A phase that the start page's bar counts. Each login starts it from nothing.
 class CountedPhase : public EnterGamePhaseBehaviour, public ProgressGroup::IProgressProvider {
  public:
   CountedPhase(EnterGamePhase phase, int steps) : EnterGamePhaseBehaviour(phase), _steps(steps) {}
@@ -46,6 +50,7 @@ class CountedPhase : public EnterGamePhaseBehaviour, public ProgressGroup::IProg
   int ProgressMin() const final { return 0; }
   int ProgressMax() const final { return _steps; }
   int ProgressCurrent() const final { return _progress; }
+  void ResetProgress() { _progress = 0; }
 
  protected:
   void SetProgress(int progress) { _progress = progress; }
@@ -102,17 +107,20 @@ class DownloadClientConfigPhase final : public CountedPhase {
   Task<> Run(CancellationToken entry) override;
 };
 
-/// Logs in with the device's identifier, again and again until the server accepts it.
+/// Logs in with the device's identifier until the server accepts it, waiting longer after each
+/// refusal. From the third the player is told, and may go back to the start page.
 class LoginPhase final : public EnterGamePhaseBehaviour {
  public:
   LoginPhase() : EnterGamePhaseBehaviour(EnterGamePhase::Login) {}
 
  private:
   Task<> Run(CancellationToken entry) override;
-  void HandleException();
+  void HandleException(const Network::Exceptions::ClientSessionException& error);
 
   /// Of the current attempt.
   CancellationSource _cts;
+  /// Closes the dialog about the refusals.
+  CancellationSource _refusalTold;
 };
 
 }  // namespace Ovanta::Procedure

@@ -18,6 +18,8 @@ std::any LoginProcedure::SubProcedure() const {
 void LoginProcedure::OnAfterEnter() {
   InitContext();
   if (!_loginProcedureController) InitProcedureController();
+  // Else the bar of a login after a reboot starts full, and drops as the phases begin.
+  for (const auto& counted : CountedPhases()) counted->ResetProgress();
   _loginProcedureController->Start(EnterGamePhase::OpenStartPage);
 }
 
@@ -48,12 +50,17 @@ void LoginProcedure::InitProcedureController() {
               {this, &LoginProcedure::OnStartDone});
 }
 
-ProgressSequence::Providers LoginProcedure::SelectProgressProvider() const {
-  ProgressSequence::Providers providers;
+std::vector<std::shared_ptr<CountedPhase>> LoginProcedure::CountedPhases() const {
+  std::vector<std::shared_ptr<CountedPhase>> counted;
   for (const auto& phase : _phases) {
-    if (auto counted = std::dynamic_pointer_cast<CountedPhase>(phase)) providers.push_back(counted);
+    if (auto each = std::dynamic_pointer_cast<CountedPhase>(phase)) counted.push_back(each);
   }
-  return providers;
+  return counted;
+}
+
+ProgressSequence::Providers LoginProcedure::SelectProgressProvider() const {
+  const std::vector<std::shared_ptr<CountedPhase>> counted = CountedPhases();
+  return {counted.begin(), counted.end()};
 }
 
 void LoginProcedure::OnStartDone() {

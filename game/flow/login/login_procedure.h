@@ -24,6 +24,7 @@ class LoginProcedure final : public GameProcedureBase {
 
   void InitContext();
   void InitProcedureController();
+  std::vector<std::shared_ptr<CountedPhase>> CountedPhases() const;
   ProgressGroup::ProgressSequence::Providers SelectProgressProvider() const;
   void OnStartDone();
   Task<> SummaryLastSeason(Handler<> callback);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/text/unicode.h"
 #include "game/flow/censor/censor_text_filter.h"
@@ -11,8 +12,10 @@ namespace Ovanta::NameFilter {
 namespace {
 
 struct Patterns {
-  std::array<Pattern, 2> filtPatterns{
+  std::array<Pattern, 3> filtPatterns{
       Pattern(R"(\p{Cs})"),
+      // Control characters, and those that turn the text around, would break other players' lines.
+      Pattern(R"([\p{Cc}\u202A-\u202E\u2066-\u2069])"),
       Pattern(R"(^[\u0021,\u0022,\u0028,\u0029,\u002C,\u002E,\u002F,\u003C,\u003E,\u003F,)"
               R"(\u005C,\u007B,\u007D,\u3002,\uFF0C,\uFF01,\uFF09,\uFF08]$)"),
   };
@@ -38,7 +41,13 @@ int LengthOfName(std::string_view text) {
 std::string WordsFilt(const std::string& word) {
   std::string masked;
   std::string error;
-  return CensorTextFilter::Filter(word, masked, error) ? masked : word;
+  try {
+    return CensorTextFilter::Filter(word, masked, error) ? masked : word;
+  } catch (const std::exception& failure) {
+    // A player can do nothing about the service, so the name goes on as it was typed.
+    Log::Warning("The name was not checked: {}", failure.what());
+    return word;
+  }
 }
 
 }  // namespace Ovanta::NameFilter

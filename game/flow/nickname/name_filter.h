@@ -15,7 +15,8 @@ bool NeedFilt(char16_t checkChar);
 int LengthOfName(std::string_view text);
 inline bool IsMaxLength(std::string_view text) { return LengthOfName(text) >= kMaxNameLength; }
 
-/// `word` with what the censor service rejects masked; unchanged when that gives no verdict.
+/// `word` with what the censor service rejects masked; unchanged when that gives no verdict, and
+/// when the service cannot be reached or fails, which is logged as a warning.
 std::string WordsFilt(const std::string& word);
 
 }  // namespace Ovanta::NameFilter

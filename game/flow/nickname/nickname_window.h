@@ -26,7 +26,7 @@ class NicknameWindow final : public AudibleWindow,
   std::string Result() const override { return SpeciesName(); }
 
   void OnRandomNameButtonClick();
-  /// Stays open when the censor service cannot be reached.
+  /// Blocks while the name is checked, for at most a few seconds when the check service is down.
   void OnBtnSureClick();
 
  private:

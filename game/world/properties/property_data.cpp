@@ -33,9 +33,13 @@ std::string WholeMinutes(float seconds) {
 /// A property that one section of the configuration computes from the size alone.
 template <class Section>
 PropertyData<float> BySize(const PropertyName& name, GameMode mode, Section GameConfig::* section,
-                           const Formulas::SizeProvider& size,
+                           const Formulas::SizeSource& source,
                            std::function<std::string(float)> displayFormat = {}) {
-  return {name, mode, [=] { return (NumbersOf(mode).*section).Calc(size()); }, displayFormat};
+  return {name, mode,
+          [=, size = Formulas::ToSizeProvider(mode, source)] {
+            return (NumbersOf(mode).*section).Calc(size());
+          },
+          displayFormat};
 }
 
 }  // namespace
@@ -90,78 +94,53 @@ PropertyData<float> Formulas::Vision(GameMode mode, SharedBody body) {
           [=] { return NumbersOf(mode).sight.Calc(SelectRate(Require(body), "sight", mode)); }};
 }
 
-PropertyData<float> Formulas::Attack(GameMode mode, SharedBody body, SizeProvider size) {
-  const auto calculate = [=] {
+PropertyData<float> Formulas::Attack(GameMode mode, SharedBody body, SizeSource source) {
+  const auto calculate = [=, size = ToSizeProvider(mode, source)] {
     return NumbersOf(mode).attack.Calc(size(), SelectRate(Require(body), "attack", mode));
   };
   return {PropertyName::Attack, mode, calculate};
 }
 
-PropertyData<float> Formulas::Speed(GameMode mode, SharedBody body, SizeProvider size) {
-  const auto calculate = [=] {
+PropertyData<float> Formulas::Speed(GameMode mode, SharedBody body, SizeSource source) {
+  const auto calculate = [=, size = ToSizeProvider(mode, source)] {
     return NumbersOf(mode).moveSpeed.Calc(size(), SelectRate(Require(body), "moveSpeed", mode));
   };
   return {PropertyName::Speed, mode, calculate};
 }
 
-PropertyData<float> Formulas::Defence(GameMode mode, SizeProvider size) {
-  return {PropertyName::Defence, mode, [=] { return (static_cast<float>(size()) / 100 - 1) * 6; }};
+PropertyData<float> Formulas::Defence(GameMode mode, SizeSource source) {
+  return {PropertyName::Defence, mode, [size = ToSizeProvider(mode, source)] {
+            return (static_cast<float>(size()) / 100 - 1) * 6;
+          }};
 }
 
-PropertyData<float> Formulas::Life(GameMode mode, SizeProvider size) {
+PropertyData<float> Formulas::Life(GameMode mode, SizeSource size) {
   return BySize(PropertyName::Life, mode, &GameConfig::life, size, WholeMinutes);
 }
 
-PropertyData<float> Formulas::HealthPoint(GameMode mode, SizeProvider size) {
+PropertyData<float> Formulas::HealthPoint(GameMode mode, SizeSource size) {
   return BySize(PropertyName::HealthPoint, mode, &GameConfig::health, size);
 }
 
-PropertyData<float> Formulas::Energy(GameMode mode, SizeProvider size) {
+PropertyData<float> Formulas::Energy(GameMode mode, SizeSource size) {
   return BySize(PropertyName::Energy, mode, &GameConfig::energy, size);
 }
 
-PropertyData<float> Formulas::BreedSpeed(GameMode mode, SizeProvider size) {
+PropertyData<float> Formulas::BreedSpeed(GameMode mode, SizeSource size) {
   return BySize(PropertyName::BreedSpeed, mode, &GameConfig::breed, size, WholeMinutes);
 }
 
-PropertyData<float> Formulas::BasicConsume(GameMode mode, SizeProvider size) {
+PropertyData<float> Formulas::BasicConsume(GameMode mode, SizeSource size) {
   return BySize(PropertyName::BasicConsume, mode, &GameConfig::consume, size);
-}
-
-PropertyData<float> Formulas::Attack(GameMode mode, SharedBody body) {
-  return Attack(mode, body, ToSizeProvider(mode, body));
-}
-
-PropertyData<float> Formulas::Speed(GameMode mode, SharedBody body) {
-  return Speed(mode, body, ToSizeProvider(mode, body));
-}
-
-PropertyData<float> Formulas::Defence(GameMode mode, SharedBody body) {
-  return Defence(mode, ToSizeProvider(mode, body));
-}
-
-PropertyData<float> Formulas::Life(GameMode mode, SharedBody body) {
-  return Life(mode, ToSizeProvider(mode, body));
-}
-
-PropertyData<float> Formulas::HealthPoint(GameMode mode, SharedBody body) {
-  return HealthPoint(mode, ToSizeProvider(mode, body));
-}
-
-PropertyData<float> Formulas::Energy(GameMode mode, SharedBody body) {
-  return Energy(mode, ToSizeProvider(mode, body));
-}
-
-PropertyData<float> Formulas::BreedSpeed(GameMode mode, SharedBody body) {
-  return BreedSpeed(mode, ToSizeProvider(mode, body));
-}
-
-PropertyData<float> Formulas::BasicConsume(GameMode mode, SharedBody body) {
-  return BasicConsume(mode, ToSizeProvider(mode, body));
 }
 
 Formulas::SizeProvider Formulas::ToSizeProvider(GameMode mode, SharedBody body) {
   return [size = std::make_shared<PropertyData<int>>(Size(mode, body))] { return size->Value(); };
+}
+
+Formulas::SizeProvider Formulas::ToSizeProvider(GameMode mode, const SizeSource& size) {
+  if (const auto* body = std::get_if<SharedBody>(&size)) return ToSizeProvider(mode, *body);
+  return std::get<SizeProvider>(size);
 }
 
 float Formulas::SelectRate(const BodyMetadata& body, std::string_view tag, GameMode mode) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "engine/reflect/enum_name.h"
 #include "engine/text/formats.h"
@@ -79,28 +80,31 @@ class PropertyData<void> {
   static PropertyData<DietType> Diet(GameMode mode, SharedBody body);
   static PropertyData<float> Vision(GameMode mode, SharedBody body);
 
-  static PropertyData<float> Attack(GameMode mode, SharedBody body, SizeProvider size);
-  static PropertyData<float> Speed(GameMode mode, SharedBody body, SizeProvider size);
-  static PropertyData<float> Defence(GameMode mode, SizeProvider size);
-  /// Seconds, shown as whole minutes.
-  static PropertyData<float> Life(GameMode mode, SizeProvider size);
-  static PropertyData<float> HealthPoint(GameMode mode, SizeProvider size);
-  static PropertyData<float> Energy(GameMode mode, SizeProvider size);
-  /// Seconds, shown as whole minutes.
-  static PropertyData<float> BreedSpeed(GameMode mode, SizeProvider size);
-  static PropertyData<float> BasicConsume(GameMode mode, SizeProvider size);
+  /// A size function, which several formulas can share, or a body, for which a formula makes a size
+  /// function of its own.
+  using SizeSource = std::variant<SizeProvider, SharedBody>;
 
-  static PropertyData<float> Attack(GameMode mode, SharedBody body);
-  static PropertyData<float> Speed(GameMode mode, SharedBody body);
-  static PropertyData<float> Defence(GameMode mode, SharedBody body);
-  static PropertyData<float> Life(GameMode mode, SharedBody body);
-  static PropertyData<float> HealthPoint(GameMode mode, SharedBody body);
-  static PropertyData<float> Energy(GameMode mode, SharedBody body);
-  static PropertyData<float> BreedSpeed(GameMode mode, SharedBody body);
-  static PropertyData<float> BasicConsume(GameMode mode, SharedBody body);
+  static PropertyData<float> Attack(GameMode mode, SharedBody body, SizeSource size);
+  static PropertyData<float> Speed(GameMode mode, SharedBody body, SizeSource size);
+  static PropertyData<float> Defence(GameMode mode, SizeSource size);
+  /// Seconds, shown as whole minutes.
+  static PropertyData<float> Life(GameMode mode, SizeSource size);
+  static PropertyData<float> HealthPoint(GameMode mode, SizeSource size);
+  static PropertyData<float> Energy(GameMode mode, SizeSource size);
+  /// Seconds, shown as whole minutes.
+  static PropertyData<float> BreedSpeed(GameMode mode, SizeSource size);
+  static PropertyData<float> BasicConsume(GameMode mode, SizeSource size);
+
+  static PropertyData<float> Attack(GameMode mode, SharedBody body) {
+    return Attack(mode, body, body);
+  }
+  static PropertyData<float> Speed(GameMode mode, SharedBody body) {
+    return Speed(mode, body, body);
+  }
 
   /// It and its copies compute the size once between them.
   static SizeProvider ToSizeProvider(GameMode mode, SharedBody body);
+  static SizeProvider ToSizeProvider(GameMode mode, const SizeSource& size);
   /// The sum of the rates of the parts that carry `tag`.
   static float SelectRate(const Body::Metadata::BodyMetadata& body, std::string_view tag,
                           GameMode mode);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <list>
 #include <map>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -114,6 +115,7 @@ class FaultProxy::Relay {
 
   void Pass(End& from, End& to) {
     const int command = ReadNumber(std::string_view(from.frame).substr(kLengthSize, 2));
+    Note(command);
     Error ignored;
     const auto fault = _faults.extract(command);
     if (fault.empty()) {
@@ -142,6 +144,23 @@ class FaultProxy::Relay {
   std::multimap<int, Fault> _faults;
   std::atomic<int> _pending = 0;
   std::thread _thread;
+
+  // What the login plays look at. Answers and requests have numbers of their own, so all are kept.
+ public:
+  std::vector<TimePoint> Arrivals(int command) const {
+    const std::scoped_lock lock(_arrivalsMutex);
+    const auto found = _arrivals.find(command);
+    return found == _arrivals.end() ? std::vector<TimePoint>{} : found->second;
+  }
+
+ private:
+  void Note(int command) {
+    const std::scoped_lock lock(_arrivalsMutex);
+    _arrivals[command].push_back(std::chrono::steady_clock::now());
+  }
+
+  mutable std::mutex _arrivalsMutex;
+  std::map<int, std::vector<TimePoint>> _arrivals;
 };
 
 FaultProxy::FaultProxy(int serverPort) : _relay(std::make_unique<Relay>(serverPort)) {}
@@ -152,5 +171,9 @@ void FaultProxy::Cut() { _relay->Cut(); }
 void FaultProxy::CutAt(int command) { _relay->Plan(command, Relay::Fault::Cut); }
 void FaultProxy::Refuse(int command) { _relay->Plan(command, Relay::Fault::Refuse); }
 int FaultProxy::PendingFaults() const { return _relay->PendingFaults(); }
+
+std::vector<FaultProxy::TimePoint> FaultProxy::Arrivals(int command) const {
+  return _relay->Arrivals(command);
+}
 
 }  // namespace Drive

@@ -1,7 +1,9 @@
 /// Stands between the game and the server on the loopback address, and makes things go wrong.
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <vector>
 
 namespace Drive {
 
@@ -24,6 +26,12 @@ class FaultProxy {
  private:
   class Relay;
   std::unique_ptr<Relay> _relay;
+
+  // What the login plays look at.
+ public:
+  using TimePoint = std::chrono::steady_clock::time_point;
+  /// When each request with that command number came from the game, refused ones too.
+  std::vector<TimePoint> Arrivals(int command) const;
 };
 
 }  // namespace Drive

@@ -183,6 +183,12 @@ TEST_F(CoreTest, LogLinesFollowTheirSwitchesAndForms) {
   EXPECT_THAT(log.TakeInfos(),
               ElementsAre("Array(2)[1, 2]bcdefg", "<color=aqua>{braces}</color>\n\n",
                           "<color=fuchsia>3 left</color>\n\n"));
+
+  // The shipped scene shows a request's road in the player's log, but not every entity.
+  GameLog::ProcedureInfo("procedure");
+  GameLog::ConnectionInfo("connection");
+  GameLog::DataDriverInfo("driver");
+  EXPECT_THAT(log.TakeInfos(), ElementsAre("procedure", "connection"));
 }
 
 TEST_F(CoreTest, TimesAndNicknames) {

@@ -11,6 +11,7 @@
 #include "game/flow/dialogs/dna_tip_toast.h"
 #include "game/flow/editor/edit_biology.h"
 #include "game/flow/editor/editor_panel.h"
+#include "game/flow/editor/palettes.h"
 #include "game/net/cache/client_cache.h"
 #include "tests/game/support/game_test.h"
 #include "tests/support/near.h"
@@ -29,6 +30,7 @@ using Testing::Near;
 using testing::Pointwise;
 using Testing::ScreenPointOf;
 using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 constexpr std::string_view kNumbers = R"({
   "size": {"maxSizeGear": 2, "gearPrice": 30},
@@ -188,8 +190,19 @@ TEST_F(EditorTest, TheCatalogueAndTheSizeButtonsKeepToTheBudget) {
   player.Click("Design");
   StepSeconds(0.5F);
   EXPECT_EQ(TextOf("zui1/Price"), "Free");
-  EXPECT_EQ(Find("zui2/Icon")->GetComponent<Image>()->color.a, 0.5F);
-  EXPECT_NE(Find("penzui/Icon")->GetComponent<Image>()->material, nullptr);
+  EXPECT_EQ(TextOf("Confirm/Label"), "Dive in");
+  // A battle has no grass, so the grazing mouth looks as locked as a part beyond the budget.
+  const std::tuple<std::string, bool, float, float> looks[] = {{"zui1", true, 1, 0.35F},
+                                                               {"penzui", true, 1, 0.35F},
+                                                               {"zui2", false, 0.5F, 0.5F},
+                                                               {"eye", false, 1, 1}};
+  for (const auto& [part, greyed, iconAlpha, priceAlpha] : looks) {
+    SCOPED_TRACE(part);
+    const auto icon = Find(part + "/Icon")->GetComponent<Image>();
+    EXPECT_EQ(icon->material != nullptr, greyed);
+    EXPECT_EQ(icon->color.a, iconAlpha);
+    EXPECT_FLOAT_EQ(Find(part + "/Price")->GetComponent<Text>()->color.a, priceAlpha);
+  }
 
   for (const char* refused : {"zui1", "penzui", "zui2"}) Attach(refused, {0, 3.1F});
   EXPECT_THAT(TheBody()->Attaches(), SizeIs(0));
@@ -206,6 +219,10 @@ TEST_F(EditorTest, TheCatalogueAndTheSizeButtonsKeepToTheBudget) {
   }
   EXPECT_EQ(Dna(), "20/80");
   EXPECT_EQ(TextOf("Size/Value"), "120");
+  // A click that the button takes before it hears of the limit.
+  StepSeconds(3);
+  Scene::Instance().FindComponent<EditorPanel>()->OnAddSizeButtonClick();
+  EXPECT_THAT(Tips(), SizeIs(0));
   Editor()->AddSize(5);
   EXPECT_EQ(TheBody()->SizeGear(), 2);
 }
@@ -253,27 +270,41 @@ TEST_F(EditorTest, HandlesShapeTheBodyAndButtonsLeaveTheSelectionAlone) {
   EXPECT_FALSE(Editor()->IsScaleMode());
 }
 
-TEST_F(EditorTest, ASecondClickOnAColourGoesBackToTheDefault) {
+TEST_F(EditorTest, TheRingMarksThePaintInUseAndASecondClickGoesBackToTheDefault) {
   Open(300);
+  const auto colors = Game::Make<Config::ColorDataSet>();
+  const auto ringed = [] {
+    std::vector<std::string> names;
+    for (const auto& item : Scene::Instance().FindComponents<PaletteItem>()) {
+      if (item->border->ActiveSelf()) names.push_back(item->Name());
+    }
+    return names;
+  };
+  // As a body that comes back to be changed wears its own colour.
+  Editor()->ChangeColor(colors->colors[4]);
   player.Click("PaintTab");
   Step(2);
-  const auto colors = Game::Make<Config::ColorDataSet>();
+  EXPECT_THAT(ringed(), UnorderedElementsAre(colors->colors[4].colorId, "spots"));
   for (const int index : {2, 3, 3}) player.Click("Colors/" + colors->colors[index].colorId);
   EXPECT_EQ(TheBody()->ColorableMaterial()->Color(), colors->defaultColor);
-  EXPECT_FALSE(Find("Border"));
+  EXPECT_THAT(ringed(), UnorderedElementsAre(colors->defaultColor.colorId, "spots"));
 }
 
 TEST_F(EditorTest, AReeditFollowsThePlayersDnaAndTheBodyFollowsTheWindow) {
   Game::Cache()->RegisterAccountInfo({.clientId = 7});
   const auto local = Game::Cache()->Players()[7] = std::make_shared<Network::Client::PlayerData>();
   local->dnaMax = 20;
+  Game::Cache()->RegisterJoinInfo({.clientId = 7});
   EditBiology::Reedit(GameMode::Survival, nullptr, record).Invoke();
   StepSeconds(0.5F);
+  EXPECT_EQ(TextOf("Confirm/Label"), "Evolve");
   EXPECT_FALSE(Find("Grow")->GetComponent<Selectable>()->interactable);
+  EXPECT_FALSE(Find("Size/Price")) << "while the size can change neither way";
   local->dnaMax = 30;
   StepSeconds(1.1F);
   EXPECT_EQ(Dna(), "30/30");
   EXPECT_TRUE(Find("Grow")->GetComponent<Selectable>()->interactable);
+  EXPECT_TRUE(Find("Size/Price"));
 
   Screen::Instance().Resize({400, 1000});
   Step(2);

@@ -1,10 +1,15 @@
+#include <httplib.h>
+
 #include "engine/core/application.h"
+#include "engine/core/time.h"
 #include "engine/localization/localization.h"
 #include "engine/scene/scene.h"
 #include "engine/system/settings.h"
 #include "engine/text/formats.h"
 #include "engine/ui/canvas.h"
 #include "game/body/robot/robot_body_generator.h"
+#include "game/core/global_events.h"
+#include "game/core/text/localize_content.h"
 #include "game/flow/dialogs/dialog_box.h"
 #include "game/flow/home/home_page.h"
 #include "game/flow/home/tutorial.h"
@@ -17,6 +22,10 @@ namespace Ovanta::UI {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::Contains;
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -52,15 +61,71 @@ TEST_F(LoginTest, NothingHappensUntilTheButtonAndANewAccountIsNamedOnItsWayHome)
   EXPECT_TRUE(ParseDateTime(Settings::GetString("ServerStopTime")));
 }
 
-TEST_F(LoginTest, ARefusedLoginIsSentAgainUntilItSucceeds) {
+TEST_F(LoginTest, RefusedLoginsComeFurtherApartTheThirdIsToldAndASuccessStillLogsIn) {
   server->refusals[Command::Login] = 1001;
   LogIn();
-  PlayUntil([&] { return server->counts[Command::Login] >= 3; });
+  std::vector<double> sentAt;
+  std::vector<bool> isToldAt;
+  PlayUntil([&] {
+    if (server->counts[Command::Login] > std::ssize(sentAt)) {
+      sentAt.push_back(Time::Seconds());
+      isToldAt.push_back(OverlayGroup()->Exists<DialogBox>());
+    }
+    return sentAt.size() == 6;
+  });
+  std::vector<double> gaps;
+  for (std::size_t i = 1; i < sentAt.size(); ++i) gaps.push_back(sentAt[i] - sentAt[i - 1]);
+  EXPECT_THAT(gaps, ElementsAre(DoubleNear(1, 0.2), DoubleNear(2, 0.2), DoubleNear(4, 0.2),
+                                DoubleNear(8, 0.2), DoubleNear(8, 0.2)));
+  EXPECT_THAT(isToldAt, ElementsAre(false, false, false, true, true, true));
+  EXPECT_THAT(Shown<DialogBox>()->Content(), HasSubstr("1001"));
+  EXPECT_EQ(Shown<DialogBox>()->Content(),
+            std::string(Util::LocalizeContent("login_refused").SetValue(1001)));
+
   server->refusals.clear();
   WaitFor<NicknameWindow>();
   Play(1);
+  EXPECT_FALSE(OverlayGroup()->Exists<DialogBox>());
   EXPECT_EQ(OverlayGroup()->Count(), 2);
   log.TakeErrors();
+}
+
+TEST_F(LoginTest, TheRefusalDialogLeadsBackToTheStartPageAndNoMoreLoginsAreSent) {
+  server->refusals[Command::Login] = 1001;
+  LogIn();
+  Press("DialogBox/Frame/Button");
+  Play(10);
+  EXPECT_EQ(server->counts[Command::Login], 3);
+  EXPECT_EQ(OverlayGroup()->Count(), 1);
+  EXPECT_FALSE(Shown<StartPage>()->IsDone());
+  EXPECT_EQ(Shown<StartPage>()->Progress(), 0);
+
+  server->refusals.clear();
+  SignUp();
+  log.TakeErrors();
+}
+
+TEST_F(LoginTest, ARebootAskedForDuringAnotherIsDroppedAndTheBarStartsEmpty) {
+  SignUp();
+  int reboots = 0;
+  const ScopedDisposable counting(EventSystem::Subscribe<>(
+      *Game::Events(), Events::GlobalEvents::Keys::OnSoftReboot, [&] { ++reboots; }));
+  const Task<> first = Game::Instance()->SoftReboot();
+  Play(0.1F);
+  const Task<> second = Game::Instance()->SoftReboot();
+  WaitFor<StartPage>();
+  Play(3);
+  EXPECT_TRUE(first.IsDone() && second.IsDone());
+  EXPECT_EQ(reboots, 1);
+  EXPECT_EQ(Shown<StartPage>()->Progress(), 0);
+  EXPECT_EQ(OverlayGroup()->Count(), 1);
+
+  LogIn();
+  WaitFor<HomePage>();
+  const Task<> later = Game::Instance()->SoftReboot();
+  PlayUntil([&] { return later.IsDone(); });
+  EXPECT_EQ(reboots, 2);
+  WaitFor<StartPage>();
 }
 
 TEST_F(LoginTest, AnUnreachableServerMeansAnotherTryUntilItsStopTime) {
@@ -113,6 +178,22 @@ TEST_F(LoginTest, AConnectionLostAtTheNicknameLeavesNothingOfThatLogin) {
   log.TakeErrors();
 }
 
+TEST_F(LoginTest, TheSignInWindowGoesOnWithTheTrimmedNameWhenTheCheckServiceNeverAnswers) {
+  httplib::Server neverAccepts;
+  setenv("OVANTA_CENSOR_HOST",
+         ("127.0.0.1:" + std::to_string(neverAccepts.bind_to_any_port("127.0.0.1"))).c_str(), 1);
+  LogIn();
+  WaitFor<NicknameWindow>()->SetSpeciesName("  Kelp Eel ");
+  const auto start = std::chrono::steady_clock::now();
+  Press("Frame/Confirm");
+  WaitFor<HomePage>();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 6500ms);
+  unsetenv("OVANTA_CENSOR_HOST");
+  Play(0.5F);
+  EXPECT_EQ(TextAt("Account/Nickname"), "Kelp Eel");
+  EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("not checked")));
+}
+
 TEST_F(LoginTest, TheHomePageShowsANewNameOnlyWhenTheServerTakesIt) {
   SignUp();
   const auto rename = [&](const char* name) {
@@ -161,7 +242,13 @@ TEST_F(NameFilterTest, TypingStopsAtSixteenWithWideCharactersCountingTwice) {
                                                                  {"", u'*', true},
                                                                  {"", u'\\', false},
                                                                  {"", u'（', false},
-                                                                 {"", u'\xD83D', false}}) {
+                                                                 {"", u'\xD83D', false},
+                                                                 {"", u'\x1B', false},
+                                                                 {"", u'\n', false},
+                                                                 {"", u'\x85', false},
+                                                                 {"", u'\u202E', false},
+                                                                 {"", u'\u2066', false},
+                                                                 {"", u'\u2069', false}}) {
     EXPECT_EQ(NicknameWindow::OnValidateInput(text, 0, added) != 0, isAccepted)
         << text << int{added};
   }

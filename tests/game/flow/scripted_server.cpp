@@ -77,6 +77,7 @@ void ScriptedServer::Step() {
     _state->peers.emplace_back(*this, *_state->lobby, std::move(socket));
   }
   _state->lobby->Step();
+  for (Peer& peer : _state->peers) peer.connection->NewTurn();
   const auto work = boost::asio::make_work_guard(_state->context);
   _state->context.restart();
   _state->context.run_for(std::chrono::milliseconds(2));

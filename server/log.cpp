@@ -1,0 +1,61 @@
+#include "server/log.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include <fmt/core.h>
+#include <google/protobuf/stubs/logging.h>
+
+namespace Ovanta::Server::Log {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// A burst of this many lines, then one every few seconds.
+constexpr double kBurst = 10;
+constexpr std::chrono::seconds kRefill{6};
+
+struct Budget {
+  double lines = kBurst;
+  Clock::time_point filled = Clock::now();
+  int leftOut = 0;
+};
+
+Budget& TheBudget() {
+  static Budget budget;
+  return budget;
+}
+
+void FromLibrary(google::protobuf::LogLevel, const char*, int, const std::string& message) {
+  Warn(message);
+}
+
+}  // namespace
+
+void Warn(std::string_view message) {
+  Budget& budget = TheBudget();
+  const Clock::time_point now = Clock::now();
+  budget.lines =
+      std::min(kBurst, budget.lines + std::chrono::duration<double>(now - budget.filled) /
+                                          std::chrono::duration<double>(kRefill));
+  budget.filled = now;
+  if (budget.lines < 1) {
+    ++budget.leftOut;
+    return;
+  }
+  budget.lines -= 1;
+  if (budget.leftOut > 0) {
+    fmt::print(stderr, "{} ({} lines before this were left out)\n", message,
+               std::exchange(budget.leftOut, 0));
+  } else {
+    fmt::print(stderr, "{}\n", message);
+  }
+  std::fflush(stderr);
+}
+
+void CatchLibraryMessages() { google::protobuf::SetLogHandler(&FromLibrary); }
+
+}  // namespace Ovanta::Server::Log

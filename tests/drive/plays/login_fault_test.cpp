@@ -1,0 +1,93 @@
+#include <regex>
+
+#include "tests/drive/plays/play_test.h"
+#include "tests/support/https_service.h"
+
+namespace Drive {
+namespace {
+
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kLoginRequest = 1001;
+
+const std::string kToldOfRefusal = "wait DialogBox 30\n texts\n";
+
+/// Seconds since midnight, from a line of the game's log.
+double TimeOfLine(const std::string& output, const std::string& pattern) {
+  std::smatch found;
+  if (!std::regex_search(output, found,
+                         std::regex(R"((\d\d):(\d\d):(\d\d\.\d+) [^\n]*)" + pattern))) {
+    throw std::runtime_error("The game never logged " + pattern);
+  }
+  return std::stoi(found[1]) * 3600 + std::stoi(found[2]) * 60 + std::stod(found[3]);
+}
+
+class LoginFaultTest : public PlayTest {
+ protected:
+  void RefuseLogins(int times) {
+    Serve(300, kImmortal);
+    for (int i = 0; i < times; ++i) proxy->Refuse(kLoginRequest);
+    expectedErrors = "1999";
+  }
+
+  /// Between the logins that the game sent.
+  std::vector<double> LoginGaps() const {
+    const std::vector<FaultProxy::TimePoint> sent = proxy->Arrivals(kLoginRequest);
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < sent.size(); ++i) {
+      gaps.push_back(std::chrono::duration<double>(sent[i] - sent[i - 1]).count());
+    }
+    return gaps;
+  }
+
+  /// A new player names the species while the name check service is set but of no use.
+  void NameWithTheCheckDown(const std::string& host) {
+    setenv("OVANTA_CENSOR_HOST", host.c_str(), 1);
+    setenv("OVANTA_CENSOR_CLIENT_ID", "ID", 1);
+    setenv("OVANTA_CENSOR_CLIENT_SECRET", "S3CRET", 1);
+    const std::string output = Play(kLogIn + kAcceptNickname);
+    unsetenv("OVANTA_CENSOR_HOST");
+    EXPECT_THAT(output, testing::ContainsRegex(R"(\[warning\] The name was not checked)"));
+    EXPECT_LT(TimeOfLine(output, "The name was not checked") - TimeOfLine(output, "begin>>>>"),
+              5.5);
+    EXPECT_THAT(output, Not(HasSubstr("S3CRET")));
+  }
+};
+
+TEST_F(LoginFaultTest, RefusedLoginsComeFurtherApartAreToldAndALaterOneLogsIn) {
+  RefuseLogins(5);
+  const std::string output =
+      Play(kLogIn + kToldOfRefusal + "wait SignInNicknameWindow 40\n gone DialogBox\n" +
+           kAcceptNickname);
+  EXPECT_THAT(output, HasSubstr("(code 1999)"));
+  EXPECT_THAT(LoginGaps(), ElementsAre(DoubleNear(1, 0.5), DoubleNear(2, 0.5), DoubleNear(4, 0.5),
+                                       DoubleNear(8, 0.5), DoubleNear(8, 0.5)));
+}
+
+TEST_F(LoginFaultTest, TheRefusalDialogLeadsBackToTheStartPage) {
+  RefuseLogins(3);
+  Play(kLogIn + kToldOfRefusal + "press OnBtnCompleteClick\n gone DialogBox\n sleep 6\n" + kLogIn +
+       kAcceptNickname);
+  // No attempt came while the start page waited for its button.
+  EXPECT_THAT(LoginGaps(), ElementsAre(DoubleNear(1, 0.5), DoubleNear(2, 0.5), testing::Gt(6)));
+}
+
+TEST_F(LoginFaultTest, TheNicknameServiceNeverAnswers) {
+  Serve(300, kImmortal);
+  httplib::Server neverAccepts;
+  NameWithTheCheckDown("127.0.0.1:" + std::to_string(neverAccepts.bind_to_any_port("127.0.0.1")));
+}
+
+TEST_F(LoginFaultTest, TheNicknameServiceAnswersWithAnErrorStatus) {
+  Serve(300, kImmortal);
+  Testing::HttpsService failing(folder.Path() / "certificate.pem");
+  failing.server.Post(".*",
+                      [](const httplib::Request&, httplib::Response& out) { out.status = 503; });
+  NameWithTheCheckDown(failing.Start());
+  unsetenv("SSL_CERT_FILE");
+}
+
+}  // namespace
+}  // namespace Drive

@@ -1,0 +1,323 @@
+// Scripted players against a server that runs its own loop on a thread, as the program does. Each
+// test is bounded in connections and seconds. For a measurement, OVANTA_MEASURE_SECONDS lengthens
+// them, and OVANTA_SERVER_PORT points them at a running program instead, with OVANTA_SERVER_PID
+// for its memory: scripts/measure-server does that.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <numeric>
+#include <optional>
+#include <ranges>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <malloc.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "proto/messages.h"
+#include "server/lobby/lobby.h"
+#include "server/net/listener.h"
+#include "server/net/serve.h"
+#include "tests/server/designs.h"
+#include "tests/support/temp_folder.h"
+
+namespace Testing {
+namespace {
+
+namespace asio = boost::asio;
+namespace Wire = ProtoSync;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+int Setting(const char* name, int otherwise) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? std::atoi(value) : otherwise;
+}
+
+std::string Frame(int command, const std::string& body) {
+  const std::size_t length = body.size() + 2;
+  return std::string{static_cast<char>(length),       static_cast<char>(length >> 8),
+                     static_cast<char>(length >> 16), 0,
+                     static_cast<char>(command),      static_cast<char>(command >> 8)} +
+         body;
+}
+
+std::string RequestFrame(int command, const google::protobuf::Message& message) {
+  Wire::Request request;
+  request.set_token(std::to_string(command));
+  request.mutable_body()->PackFrom(message);
+  return Frame(command, request.SerializeAsString());
+}
+
+/// The real loop, with its own accounts and a season that starts as soon as one player joins.
+class LiveServer {
+ public:
+  static constexpr const char* kLongSeason =
+      R"({"roundTime": 600, "waitGamerJoinSecs": 0, "waitGameBeginSecs": 0, "maxTeam": 1})";
+
+  explicit LiveServer(std::size_t mostConnections = 1024, const char* season = kLongSeason) {
+    if (const int port = Setting("OVANTA_SERVER_PORT", 0)) {
+      _port = port;
+      return;
+    }
+    _folder.Write("config/season.json", season);
+    _listener.emplace(_context, asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), 0),
+                      mostConnections);
+    _lobby.emplace(
+        Ovanta::Server::Lobby::Options{_folder.Path() / "data", _folder.Path() / "config", 7});
+    _port = _listener->Port();
+    _thread = std::thread([this] { Ovanta::Server::Serve(_context, *_listener, *_lobby); });
+  }
+  LiveServer(const LiveServer&) = delete;
+  LiveServer& operator=(const LiveServer&) = delete;
+  ~LiveServer() {
+    _context.stop();
+    if (_thread.joinable()) _thread.join();
+  }
+
+  int Port() const { return _port; }
+
+ private:
+  TempFolder _folder;
+  asio::io_context _context;
+  std::optional<Ovanta::Server::Listener> _listener;
+  std::optional<Ovanta::Server::Lobby> _lobby;
+  std::thread _thread;
+  int _port = 0;
+};
+
+/// A client on a plain socket, so that many can run on threads of their own.
+class Player {
+ public:
+  explicit Player(int port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    isConnected = connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  }
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
+  ~Player() { close(_socket); }
+
+  int Descriptor() const { return _socket; }
+  bool Send(const std::string& bytes) const {
+    for (std::size_t sent = 0; sent < bytes.size();) {
+      const ssize_t count = send(_socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+      if (count <= 0) return false;
+      sent += count;
+    }
+    return true;
+  }
+
+  /// The next frame other than a ping, which is answered; nothing when the connection ends or
+  /// nothing comes before the deadline.
+  std::optional<std::pair<int, std::string>> Next(Clock::time_point deadline) {
+    for (;;) {
+      if (_received.size() >= 6) {
+        const auto byte = [&](int at) { return static_cast<unsigned char>(_received[at]); };
+        const std::size_t length = byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
+        if (_received.size() >= 4 + length) {
+          const int command = byte(4) | byte(5) << 8;
+          std::string body = _received.substr(6, length - 2);
+          _received.erase(0, 4 + length);
+          if (command == 5001) {
+            Send(Frame(5002, body));
+            continue;
+          }
+          return std::pair(command, std::move(body));
+        }
+      }
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+      pollfd wait{.fd = _socket, .events = POLLIN};
+      if (poll(&wait, 1, static_cast<int>(std::max(left, 0ms).count())) <= 0) return std::nullopt;
+      char block[1 << 14];
+      const ssize_t count = recv(_socket, block, sizeof block, 0);
+      if (count <= 0) {
+        isClosed = true;
+        return std::nullopt;
+      }
+      _received.append(block, count);
+    }
+  }
+
+  /// Sends a request and waits for its answer, passing over pushes.
+  Wire::Response Ask(int command, const google::protobuf::Message& message) {
+    Send(RequestFrame(command, message));
+    const auto deadline = Clock::now() + 20s;
+    while (const auto frame = Next(deadline)) {
+      Wire::Response response;
+      if (frame->first < 3000 && response.ParseFromString(frame->second)) return response;
+    }
+    throw std::runtime_error(fmt::format("No answer to {}", command));
+  }
+
+  void LogIn(const std::string& key) {
+    Wire::LoginReq login;
+    login.set_account_id(key);
+    ASSERT_TRUE(Ask(1001, login).body().UnpackTo(&_login));
+  }
+  int Id() const { return _login.client_id(); }
+
+  bool isConnected = false;
+  bool isClosed = false;
+
+ private:
+  int _socket;
+  std::string _received;
+  Wire::LoginResp _login;
+};
+
+/// A player in a season, with the stream on.
+void Dive(Player& player, const std::string& key) {
+  player.LogIn(key);
+  Wire::JoinReq join;
+  join.set_client_id(player.Id());
+  join.set_season_mode(1);
+  join.set_mode_level(1);
+  join.mutable_body()->set_type(1);
+  join.mutable_body()->set_structure(Grazer());
+  ASSERT_EQ(player.Ask(1002, join).err_code(), 0);
+  Wire::AnySyncSwitchReq stream;
+  stream.set_type(3001);
+  stream.set_open(true);
+  ASSERT_EQ(player.Ask(1012, stream).err_code(), 0);
+}
+
+/// The server's resident memory, or the heap in use when it runs here.
+std::size_t MemoryOfServer() {
+  if (const int pid = Setting("OVANTA_SERVER_PID", 0)) {
+    std::ifstream status(fmt::format("/proc/{}/status", pid));
+    for (std::string key; status >> key;) {
+      std::size_t kilobytes = 0;
+      if (key == "VmRSS:" && status >> kilobytes) return kilobytes * 1024;
+    }
+  }
+  return mallinfo2().uordblks;
+}
+
+/// Sends the same frame as fast as the server takes it, reading whatever comes back.
+void Flood(int port, const std::string& key, const std::function<std::string(int id)>& frame,
+           Clock::time_point until) {
+  Player flooder(port);
+  if (!key.empty()) flooder.LogIn(key);
+  std::string batch;
+  for (int i = 0; i < 64; ++i) batch += frame(flooder.Id());
+  timeval patience{.tv_sec = 0, .tv_usec = 100'000};
+  setsockopt(flooder.Descriptor(), SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+  while (Clock::now() < until && !flooder.isClosed) {
+    send(flooder.Descriptor(), batch.data(), batch.size(), MSG_NOSIGNAL);
+    while (flooder.Next(Clock::now())) {
+    }
+  }
+}
+
+TEST(Live, EverySeasonKeepsItsFramesWhileThreeConnectionsFlood) {
+  const int seconds = Setting("OVANTA_MEASURE_SECONDS", 3);
+  LiveServer server;
+  Player watcher(server.Port());
+  Dive(watcher, "watcher");
+  // The first frames come at once, to fill the client's buffer.
+  for (const auto settled = Clock::now() + 300ms; watcher.Next(settled);) {
+  }
+
+  const auto start = Clock::now();
+  const auto until = start + std::chrono::seconds(seconds);
+  std::vector<std::jthread> flooders;
+  flooders.emplace_back(Flood, server.Port(), "", [](int) { return Frame(5001, "\x01"); }, until);
+  flooders.emplace_back(
+      Flood, server.Port(), "", [](int) { return RequestFrame(1004, Wire::ClientConfigGetReq()); },
+      until);
+  // A rename is stored before it is answered.
+  flooders.emplace_back(
+      Flood, server.Port(), "renamer",
+      [](int id) {
+        Wire::NameChangeReq rename;
+        rename.set_client_id(id);
+        rename.set_account_name("Flood");
+        return RequestFrame(1014, rename);
+      },
+      until);
+
+  std::vector<int> perSecond(seconds);
+  while (const auto frame = watcher.Next(until)) {
+    const auto second = (Clock::now() - start) / 1s;
+    if (frame->first == 3001 && second < seconds) ++perSecond[second];
+  }
+  fmt::print("Frames in each second of the flood: {}\n", fmt::join(perSecond, " "));
+  const int fewest = *std::ranges::min_element(perSecond);
+  if (Setting("OVANTA_MEASURE_SECONDS", 0) > 0) {
+    EXPECT_GE(fewest, 28);
+  } else {
+    // Beside other tests this thread may wake late, and a frame count in the next second instead.
+    EXPECT_GE(fewest, 20);
+    EXPECT_GE(std::reduce(perSecond.begin(), perSecond.end()), 28 * seconds);
+  }
+}
+
+/// Only a measurement: the players of 30 seasons leave without reading their summaries.
+TEST(Live, MemoryStaysFlatOverAbandonedSeasons) {
+  if (Setting("OVANTA_MEASURE_SECONDS", 0) == 0)
+    GTEST_SKIP() << "A measurement, of what a season test checks";
+  LiveServer server(1024, R"({"roundTime": 3, "waitGamerJoinSecs": 0, "waitGameBeginSecs": 0,
+                              "maxTeam": 1})");
+  constexpr int kRounds = 6;
+  constexpr int kSeasonsPerRound = 5;
+  std::vector<std::size_t> memory{MemoryOfServer()};
+  for (int round = 0; round < kRounds; ++round) {
+    {
+      std::vector<std::unique_ptr<Player>> players;
+      for (int i = 0; i < kSeasonsPerRound; ++i) {
+        players.push_back(std::make_unique<Player>(server.Port()));
+        Dive(*players.back(), fmt::format("abandoning {} {}", round, i));
+      }
+      // Each season ends with a push of 3003, and its players go.
+      for (const auto& player : players) {
+        for (const auto deadline = Clock::now() + 10s; const auto frame = player->Next(deadline);) {
+          if (frame->first == 3003) break;
+        }
+      }
+    }
+    std::this_thread::sleep_for(500ms);
+    memory.push_back(MemoryOfServer());
+  }
+  fmt::print(
+      "Memory after each {} abandoned seasons, in KB: {}\n", kSeasonsPerRound,
+      fmt::join(memory | std::views::transform([](std::size_t bytes) { return bytes / 1024; }),
+                " "));
+}
+
+/// Opens a crowd at once, pings from each and sorts them by what came back within two seconds.
+TEST(Live, ACrowdBeyondTheLimitIsTurnedAwayAtOnce) {
+  const bool isMeasured = Setting("OVANTA_MEASURE_SECONDS", 0) > 0;
+  const int crowd = isMeasured ? 500 : 60;
+  const int most = Setting("OVANTA_MOST_CONNECTIONS", isMeasured ? 1024 : 40);
+  LiveServer server(most);
+  std::vector<std::unique_ptr<Player>> players;
+  for (int i = 0; i < crowd; ++i) players.push_back(std::make_unique<Player>(server.Port()));
+  for (const auto& player : players) player->Send(Frame(5001, "\x01"));
+
+  int served = 0;
+  int closed = 0;
+  const auto deadline = Clock::now() + 2s;
+  for (const auto& player : players) {
+    const auto frame = player->Next(deadline);
+    served += frame && frame->first == 5002;
+    closed += player->isClosed || !player->isConnected;
+  }
+  fmt::print("Of {}: {} served, {} closed, {} waiting\n", crowd, served, closed,
+             crowd - served - closed);
+  EXPECT_EQ(served, std::min(crowd, most));
+  EXPECT_EQ(closed, crowd - served);
+}
+
+}  // namespace
+}  // namespace Testing
