@@ -35,8 +35,9 @@ class RotatingFile final : public spdlog::sinks::base_sink<spdlog::details::null
   void sink_it_(const spdlog::details::log_msg& message) override {
     spdlog::memory_buf_t line;
     formatter_->format(message, line);
-    if (_file.size() > 0 && _file.size() + line.size() > _limit) Rotate();
+    if (_size > 0 && _size + line.size() > _limit) Rotate();
     _file.write(line);
+    _size += line.size();
   }
 
   void flush_() override { _file.flush(); }
@@ -51,6 +52,7 @@ class RotatingFile final : public spdlog::sinks::base_sink<spdlog::details::null
   void Open() {
     _file.open(_path.string(), /*truncate=*/true);
     fs::permissions(_path, fs::perms::owner_read | fs::perms::owner_write);
+    _size = 0;
   }
 
   void Rotate() {
@@ -68,6 +70,7 @@ class RotatingFile final : public spdlog::sinks::base_sink<spdlog::details::null
 
   fs::path _path;
   std::size_t _limit;
+  std::size_t _size = 0;  ///< Counted, which spares a look at the file for each line.
   spdlog::details::file_helper _file;
 };
 
