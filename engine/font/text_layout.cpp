@@ -4,6 +4,7 @@
 #include <limits>
 
 #include <unicode/brkiter.h>
+#include <unicode/uchar.h>
 
 #include "engine/core/service.h"
 #include "engine/font/font.h"
@@ -44,6 +45,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
     _fontSize = std::max(_fontSize * kShrinkStep, style.minFontSize);
     lines = BreakLines();
   }
+  if (style.ellipsis && box.width > 0 && lines.size() == 1 && !Fits(lines)) CutToBox(lines.front());
   Place(lines);
 }
 
@@ -66,10 +68,11 @@ void TextLayout::Draw(Painter& painter, const Matrix4& toWorld, Color color,
     const Font::Glyph& glyph = _font->GetGlyph(letter.code, pixelSize);
     if (glyph.slot.page == nullptr) continue;
     painter.Use(glyph.slot.page, material);
-    painter.Quad(toWorld,
-                 Rect::FromCorners(letter.pen + glyph.rect.Min() * _fontSize,
-                                   letter.pen + glyph.rect.Max() * _fontSize),
-                 color, glyph.slot.uv);
+    const Vector2 pen = letter.pen + Vector2(letter.shift * _fontSize, 0);
+    painter.Quad(
+        toWorld,
+        Rect::FromCorners(pen + glyph.rect.Min() * _fontSize, pen + glyph.rect.Max() * _fontSize),
+        color, glyph.slot.uv);
   }
 }
 
@@ -77,10 +80,18 @@ void TextLayout::ReadLetters() {
   const auto text = icu::UnicodeString::fromUTF8(_text);
   icu::BreakIterator* rules = _style.wrap ? Service<LineBreaker>().rules.get() : nullptr;
   if (rules != nullptr) rules->setText(text);
+  // Every digit takes the width of a zero, so that figures and ranks line up in columns.
+  const float figure = _font->Advance(U'0');
   for (int index = 0; index < text.length(); index = text.moveIndex32(index, 1)) {
     const auto code = static_cast<char32_t>(text.char32At(index));
-    _letters.push_back(
-        {code, index, _font->Advance(code), rules != nullptr && rules->isBoundary(index) != 0, {}});
+    const bool isDigit = code >= U'0' && code <= U'9';
+    const float advance = _font->Advance(code);
+    _letters.push_back({code,
+                        index,
+                        isDigit ? figure : advance,
+                        rules != nullptr && rules->isBoundary(index) != 0,
+                        {},
+                        isDigit ? (figure - advance) / 2 : 0});
   }
 }
 
@@ -110,7 +121,36 @@ std::vector<TextLayout::Line> TextLayout::BreakLines() const {
                                                    : std::numeric_limits<float>::infinity();
   std::vector<Line> lines{TakeLine(0, room)};
   while (lines.back().end < _letters.size()) lines.push_back(TakeLine(lines.back().end, room));
+  if (_style.wrap) KeepTheLastLineCompany(lines, room);
   return lines;
+}
+
+void TextLayout::KeepTheLastLineCompany(std::vector<Line>& lines, float room) const {
+  if (lines.size() < 2) return;
+  Line& before = lines[lines.size() - 2];
+  Line& last = lines.back();
+  if (_letters[before.end - 1].code == U'\n') return;
+  const auto isCharacter = [](const Letter& letter) {
+    return letter.code > U' ' && u_ispunct(static_cast<UChar32>(letter.code)) == 0;
+  };
+  const auto first = _letters.begin();
+  if (std::count_if(first + static_cast<std::ptrdiff_t>(last.begin),
+                    first + static_cast<std::ptrdiff_t>(last.end), isCharacter) != 1) {
+    return;
+  }
+  std::size_t end = before.end - 1;
+  while (end > before.begin && !_letters[end].mayStartLine) --end;
+  if (end == before.begin) return;
+  const Line moved = TakeLine(end, room);
+  if (moved.end != last.end) return;
+  before.end = end;
+  before.width = 0;
+  float pen = 0;
+  for (std::size_t at = before.begin; at < end; ++at) {
+    pen += _letters[at].advance;
+    if (_letters[at].code > U' ') before.width = pen;
+  }
+  last = moved;
 }
 
 Vector2 TextLayout::SizeOf(const std::vector<Line>& lines) const {
@@ -123,6 +163,21 @@ bool TextLayout::Fits(const std::vector<Line>& lines) const {
   const Vector2 size = SizeOf(lines);
   return size.x <= _box.width + kSlack && (lines.size() == 1 || size.y <= _box.height + kSlack) &&
          std::ranges::none_of(lines, &Line::splitsWord);
+}
+
+void TextLayout::CutToBox(Line& line) {
+  constexpr char32_t kEllipsis = U'\u2026';
+  const float room = (_box.width + kSlack) / _fontSize - _font->Advance(kEllipsis);
+  float width = 0;
+  for (std::size_t at = line.begin; at < line.end; ++at) width += _letters[at].advance;
+  while (line.end > line.begin && (width > room || _letters[line.end - 1].code <= U' ')) {
+    width -= _letters[--line.end].advance;
+  }
+  const int index = line.end < _letters.size() ? _letters[line.end].index : 0;
+  _letters.resize(line.end);
+  _letters.push_back({kEllipsis, index, _font->Advance(kEllipsis), false, {}});
+  line.end = _letters.size();
+  line.width = width + _letters.back().advance;
 }
 
 void TextLayout::Place(const std::vector<Line>& lines) {

@@ -23,6 +23,8 @@ struct TextStyle {
   float minFontSize = 0;
   Alignment alignment = Alignment::Center;
   bool wrap = false;
+  /// A single line that still runs over its box is cut, and ends in an ellipsis.
+  bool ellipsis = false;
 
   bool operator==(const TextStyle&) const = default;
 };
@@ -56,6 +58,8 @@ class TextLayout {
     float advance = 0;  ///< At a font size of 1.
     bool mayStartLine = false;
     Vector2 pen;
+    /// How far the glyph sits right of the pen, at a font size of 1.
+    float shift = 0;
   };
   struct Line {
     std::size_t begin = 0;
@@ -67,8 +71,12 @@ class TextLayout {
   void ReadLetters();
   Line TakeLine(std::size_t begin, float room) const;
   std::vector<Line> BreakLines() const;
+  /// Gives a last line of one character another from the line before, where a break allows.
+  void KeepTheLastLineCompany(std::vector<Line>& lines, float room) const;
   Vector2 SizeOf(const std::vector<Line>& lines) const;
   bool Fits(const std::vector<Line>& lines) const;
+  /// Drops letters from the end of the only line until it and an ellipsis fill the box.
+  void CutToBox(Line& line);
   void Place(const std::vector<Line>& lines);
 
   std::string _text;

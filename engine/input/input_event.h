@@ -9,8 +9,26 @@
 
 namespace Engine {
 
-/// The keys that anything listens to.
-enum class Key { A, S, D, F, Left, Right, Home, End, Backspace, Delete, Enter, Escape };
+/// The keys that anything listens to. The last four are the shortcuts of Ctrl (or Command) with A,
+/// C, X and V, which stand for their own keys.
+enum class Key {
+  A,
+  S,
+  D,
+  F,
+  Left,
+  Right,
+  Home,
+  End,
+  Backspace,
+  Delete,
+  Enter,
+  Escape,
+  SelectAll,
+  Copy,
+  Cut,
+  Paste
+};
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 

@@ -2,9 +2,12 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 
 #include <SDL.h>
 
+#include "engine/core/service.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 
@@ -24,6 +27,13 @@ const std::map<SDL_Keycode, Key> kKeys{
 struct TextEntries {
   int open = 0;
 };
+
+/// Stands for the system's while there is no window.
+struct OwnClipboard {
+  std::string text;
+};
+
+bool HasWindow() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 
 void Send(InputEvent event) { Input::Instance().Send(std::move(event)); }
 
@@ -49,16 +59,32 @@ void ForwardFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) {
              Vector2(event.x, 1 - event.y) * Vector2(Screen::Instance().Size())});
 }
 
-bool IsPaste(const SDL_Keysym& key) {
-  return (key.sym == SDLK_v && (key.mod & (KMOD_CTRL | KMOD_GUI)) != 0) ||
-         (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT) != 0);
+/// Also the older ones of Ctrl and Shift with Insert and Delete.
+std::optional<Key> ShortcutOf(const SDL_Keysym& key) {
+  if ((key.mod & (KMOD_CTRL | KMOD_GUI)) != 0) {
+    switch (key.sym) {
+      case SDLK_a:
+        return Key::SelectAll;
+      case SDLK_c:
+      case SDLK_INSERT:
+        return Key::Copy;
+      case SDLK_x:
+        return Key::Cut;
+      case SDLK_v:
+        return Key::Paste;
+      default:
+        break;
+    }
+  }
+  if ((key.mod & KMOD_SHIFT) != 0 && key.sym == SDLK_INSERT) return Key::Paste;
+  if ((key.mod & KMOD_SHIFT) != 0 && key.sym == SDLK_DELETE) return Key::Cut;
+  return std::nullopt;
 }
 
 void ForwardKey(const SDL_KeyboardEvent& event) {
   const bool down = event.state == SDL_PRESSED;
-  if (down && IsPaste(event.keysym)) {
-    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
-    if (text) Send(TextEntered{text.get()});
+  if (const std::optional<Key> shortcut = ShortcutOf(event.keysym)) {
+    Send(KeyChanged{*shortcut, down});
   } else if (const auto key = kKeys.find(event.keysym.sym); key != kKeys.end()) {
     Send(KeyChanged{key->second, down});
   }
@@ -95,6 +121,20 @@ void ForwardToInput(const SDL_Event& event) {
       return Send(TextComposed{event.edit.text});
     default:
       break;
+  }
+}
+
+std::string ClipboardText() {
+  if (!HasWindow()) return Service<OwnClipboard>().text;
+  const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+  return text ? text.get() : "";
+}
+
+void SetClipboardText(const std::string& text) {
+  if (!HasWindow()) {
+    Service<OwnClipboard>().text = text;
+  } else if (SDL_SetClipboardText(text.c_str()) != 0) {
+    throw std::runtime_error(std::string("The text could not be copied: ") + SDL_GetError());
   }
 }
 

@@ -9,6 +9,7 @@ class BoxCollider final : public Collider {
  public:
   static void Describe(TypeBuilder<BoxCollider>& type);
 
+  Vector3 Center() const { return center; }
   Vector3 Size() const { return size; }
   void SetSize(Vector3 value) { size = value; }
 

@@ -6,8 +6,8 @@ namespace Engine {
 namespace Easing {
 namespace {
 
-// Single precision, with sines, cosines and powers of two worked out in double precision, so that
-// a curve gives the same value on every machine.
+// Single precision, with sines, cosines and powers of two worked out in double precision, as the
+// actions' curves have always been, so that their tests' literal values still hold.
 constexpr float kPi = 3.1415927F;
 /// Makes the back curves swing a tenth of the way past their ends.
 constexpr float kOvershoot = 1.70158F;

@@ -19,17 +19,24 @@ void Text::Describe(TypeBuilder<Text>& type) {
       .Field("minFontSize", &Text::minFontSize)
       .Field("alignment", &Text::alignment)
       .Field("wrap", &Text::wrap)
+      .Field("ellipsis", &Text::ellipsis)
       .Field("fit", &Text::fit)
+      .Field("maxWidth", &Text::maxWidth)
       .Field("shadow", &Text::shadow);
 }
 
 const TextLayout& Text::Layout() {
+  const bool isCapped = fit == TextFit::Width && maxWidth > 0;
   const TextStyle style{.font = font,
                         .fontSize = static_cast<float>(fontSize),
                         .minFontSize = fit == TextFit::None ? static_cast<float>(minFontSize) : 0,
                         .alignment = alignment,
-                        .wrap = wrap && fit != TextFit::Width};
-  _layout.Update(text, style, GetRectTransform().GetRect());
+                        .wrap = wrap && fit != TextFit::Width,
+                        .ellipsis = ellipsis && (fit != TextFit::Width || isCapped)};
+  Rect box = GetRectTransform().GetRect();
+  // Laid out in the widest box it may take, about the same side or middle as its own.
+  if (isCapped) box = Align({maxWidth, box.height}, box, alignment);
+  _layout.Update(text, style, box);
   return _layout;
 }
 

@@ -31,7 +31,11 @@ class Text : public Graphic {
   int minFontSize = 0;
   Alignment alignment = Alignment::Center;
   bool wrap = true;
+  /// One line that does not fit, even shrunk, ends in an ellipsis where it is cut.
+  bool ellipsis = false;
   TextFit fit = TextFit::None;
+  /// Above 0, a text that fits its width grows no wider, and `ellipsis` then cuts it there.
+  float maxWidth = 0;
   /// Drawn just below the letters, to lift them off a busy background.
   Color shadow = kClear;
 

@@ -62,8 +62,9 @@ void BodyController::Initialize(GamePlay::GameMode mode, BodyType type) {
 
 void BodyController::RebuildBody(const Metadata::BodyMetadata& data, BodyType type) {
   const bool forPlay = type == BodyType::GamePlayRuntime;
+  // Checked before anything is built, so that a body of no known kind is left as it was.
   if (!forPlay && type != BodyType::BiologyEditor && !data.attacheMetas.empty()) {
-    throw std::out_of_range(fmt::format("type: {} builds no parts", static_cast<int>(type)));
+    throw std::out_of_range(fmt::format("type: {} is no kind of body", static_cast<int>(type)));
   }
   if (forPlay) {
     // Mirror copies are bound by symmetry, so a body that has been swimming straightens first.

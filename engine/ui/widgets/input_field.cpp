@@ -26,6 +26,7 @@ void InputField::Describe(TypeBuilder<InputField>& type) {
       .Field("placeholder", &InputField::placeholder)
       .Field("caret", &InputField::caret)
       .Field("focusRing", &InputField::focusRing)
+      .Field("selection", &InputField::selection)
       .Field("onValueChanged", &InputField::onValueChanged)
       .Field("onSubmit", &InputField::onSubmit);
 }
@@ -104,6 +105,16 @@ void InputField::Arrange() {
   slide = _focused ? std::min(std::max(slide, box.x - caretX), box.Max().x - caretX) : 0;
   rect.SetAnchoredPosition({slide, rect.AnchoredPosition().y});
 
+  if (selection) {
+    const auto [from, to] = Selection();
+    selection->SetEnabled(_focused && from < to);
+    const float left = layout.PenX(from);
+    const float right = layout.PenX(to);
+    RectTransform& area = selection->GetRectTransform();
+    area.SetSize({right - left, area.GetRect().height});
+    area.GetTransform().SetLocalPosition({(left + right) / 2, box.Center().y, 0});
+  }
+
   if (!caret) return;
   const double blink = std::fmod(Time::Seconds() - _caretMovedAt, kBlinkSeconds);
   caret->SetEnabled(_focused && blink < kBlinkSeconds / 2);
@@ -111,19 +122,32 @@ void InputField::Arrange() {
 }
 
 void InputField::OnKey(Key key) {
+  const auto [from, to] = Selection();
+  const bool isSelecting = from < to;
   switch (key) {
     case Key::Left:
-      return MoveCaret(BesideCaret(-1));
+      return MoveCaret(isSelecting ? from : BesideCaret(-1));
     case Key::Right:
-      return MoveCaret(BesideCaret(1));
+      return MoveCaret(isSelecting ? to : BesideCaret(1));
     case Key::Home:
       return MoveCaret(0);
     case Key::End:
       return MoveCaret(Length());
     case Key::Backspace:
-      return Replace(BesideCaret(-1), _caretIndex, {});
+      return isSelecting ? Replace(from, to, {}) : Replace(BesideCaret(-1), _caretIndex, {});
     case Key::Delete:
-      return Replace(_caretIndex, BesideCaret(1), {});
+      return isSelecting ? Replace(from, to, {}) : Replace(_caretIndex, BesideCaret(1), {});
+    case Key::SelectAll:
+      _anchorIndex = 0;
+      _caretIndex = Length();
+      return;
+    case Key::Copy:
+      return CopySelection();
+    case Key::Cut:
+      CopySelection();
+      return Replace(from, to, {});
+    case Key::Paste:
+      return Insert(ClipboardText());
     case Key::Enter:
       Unfocus();
       return onSubmit(text);
@@ -136,6 +160,9 @@ void InputField::OnKey(Key key) {
 
 void InputField::Insert(std::string_view entered) {
   const std::u16string units = ToUtf16(entered);
+  if (units.empty()) return;
+  const auto [from, to] = Selection();
+  Replace(from, to, {});
   for (std::size_t at = 0; at < units.size();) {
     // The two halves of a pair go in together or not at all.
     std::u16string character = units.substr(at, U16_IS_LEAD(units[at]) ? 2 : 1);
@@ -157,7 +184,17 @@ void InputField::Replace(int from, int to, std::u16string_view units) {
 
 void InputField::MoveCaret(int index) {
   _caretIndex = index;
+  _anchorIndex = index;
   _caretMovedAt = Time::Seconds();
+}
+
+std::pair<int, int> InputField::Selection() const { return std::minmax(_anchorIndex, _caretIndex); }
+
+void InputField::CopySelection() const {
+  const auto [from, to] = Selection();
+  if (from == to) return;
+  SetClipboardText(ToUtf8(
+      ToUtf16(text).substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from))));
 }
 
 int InputField::Length() const { return static_cast<int>(ToUtf16(text).size()); }

@@ -10,7 +10,8 @@ namespace Engine {
 
 class Text;
 
-/// A press on it gives it the keyboard; Enter, Escape or a press elsewhere takes that away.
+/// A press on it gives it the keyboard; Enter, Escape or a press elsewhere takes that away. The
+/// shortcuts select all of it, and copy, cut and paste through the clipboard.
 class InputField : public Selectable {
  public:
   /// Given the content so far, the place and a UTF-16 unit, returns the unit to insert, or 0.
@@ -38,10 +39,15 @@ class InputField : public Selectable {
   void Arrange() override;
 
   void OnKey(Key key);
+  /// Whatever is typed or pasted takes the place of the selection.
   void Insert(std::string_view entered);
   /// Replaces the UTF-16 units from `from` up to `to`, and puts the caret behind the new ones.
   void Replace(int from, int to, std::u16string_view units);
+  /// Also ends the selection.
   void MoveCaret(int index);
+  /// From the selection's start to its end; empty where there is none.
+  std::pair<int, int> Selection() const;
+  void CopySelection() const;
   int Length() const;
   /// The place one whole character before (-1) or after (1) the caret.
   int BesideCaret(int direction) const;
@@ -55,9 +61,13 @@ class InputField : public Selectable {
   Ref<Graphic> caret;
   /// Shown while it has the keyboard.
   Ref<Graphic> focusRing;
+  /// A child of the label, stretched over what is selected.
+  Ref<Graphic> selection;
 
   bool _focused = false;
   int _caretIndex = 0;
+  /// Where the selection starts; at the caret while there is none.
+  int _anchorIndex = 0;
   double _caretMovedAt = 0;
   std::string _composition;
   ScopedDisposable _textEntry;

@@ -14,14 +14,18 @@ void Toggle::Describe(TypeBuilder<Toggle>& type) {
       .Field("onValueChanged", &Toggle::onValueChanged);
 }
 
-void Toggle::SetOn(bool on) {
+void Toggle::SetOn(bool on) { Switch(on, true); }
+
+void Toggle::SetOnWithoutNotify(bool on) { Switch(on, false); }
+
+void Toggle::Switch(bool on, bool notify) {
   if (std::exchange(isOn, on) == on) return;
   if (const Ref<ToggleGroup> group = on ? Group() : nullptr) {
     for (const Ref<Toggle>& other : group->GetSceneObject().GetComponentsInChildren<Toggle>(true)) {
-      if (other && other != this) other->SetOn(false);
+      if (other && other != this) other->Switch(false, notify);
     }
   }
-  onValueChanged(on);
+  if (notify) onValueChanged(on);
 }
 
 void Toggle::OnUpdate() {

@@ -17,6 +17,8 @@ class Toggle : public Selectable, public IPointerClickHandler {
   bool IsOn() const { return isOn; }
   /// Raises `onValueChanged` when that is a change.
   void SetOn(bool on);
+  /// Shows a state without raising `onValueChanged`, as a window does with the one it opens with.
+  void SetOnWithoutNotify(bool on);
 
   Event<bool> onValueChanged;
 
@@ -26,6 +28,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   void Arrange() override;
 
   Ref<ToggleGroup> Group() const;
+  void Switch(bool on, bool notify);
 
   bool isOn = false;
   /// Fades in as it turns on.

@@ -29,7 +29,7 @@ using VxFadeOut = VxFade<false>;
 /// From the opacity that its target has at the start to `ToOpacity`. `kFade` reads the start and
 /// returns what writes the rest, so the one action serves each kind of thing that fades.
 template <Writer (*kFade)(SceneObject& target, float toOpacity)>
-class VxOpacityTo final : public VxFiniteTimeAction {
+class VxOpacityTo : public VxFiniteTimeAction {
  public:
   VxOpacityTo(float seconds, float opacity) : VxFiniteTimeAction(seconds), ToOpacity(opacity) {}
 
@@ -39,7 +39,11 @@ class VxOpacityTo final : public VxFiniteTimeAction {
   Writer Begin(SceneObject& target) const override { return kFade(target, ToOpacity); }
 };
 
-using VxFadeTo = VxOpacityTo<Detail::FadeObjectTo>;
+// Classes rather than aliases, so that an error names the action the caller wrote.
+class VxFadeTo final : public VxOpacityTo<Detail::FadeObjectTo> {
+ public:
+  using VxOpacityTo::VxOpacityTo;
+};
 
 /// Both tints leave the material opaque.
 class VxTintBy final : public VxFiniteTimeAction {

@@ -79,7 +79,10 @@ namespace Detail {
 Writer FadeFontTo(SceneObject& target, float toOpacity);
 }  // namespace Detail
 
-using VxFontFadeTo = VxOpacityTo<Detail::FadeFontTo>;
+class VxFontFadeTo final : public VxOpacityTo<Detail::FadeFontTo> {
+ public:
+  using VxOpacityTo::VxOpacityTo;
+};
 
 /// Only takes time.
 template <bool kIn>

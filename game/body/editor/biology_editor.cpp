@@ -1,6 +1,9 @@
 #include "game/body/editor/biology_editor.h"
 
+#include "engine/input/input.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "game/body/attach/attach_controller.h"
 #include "game/core/config/client_config.h"
 #include "game/core/game.h"
@@ -30,6 +33,8 @@ void BiologyEditor::Init(const InitArg& arg) {
   UpdateProperty();
 
   _disposables.Add(_body->onAttachesEdited.Subscribe({this, &BiologyEditor::UpdateProperty}));
+  _disposables.Add(_body->onAttachesEdited.Subscribe({this, [this] { _isRefitting = true; }}));
+  _disposables.Add(_body->onMeshChanged.Subscribe({this, [this] { _isRefitting = true; }}));
   _disposables.Add(
       Selection::OnSelectItemChanged().Subscribe({this, &BiologyEditor::OnSelectionChanged}));
   IOC::WithSingleton(Game::Context(), Ref(this));
@@ -55,9 +60,56 @@ void BiologyEditor::AddSize(int delta) {
   UpdateProperty();
 }
 
-void BiologyEditor::PlaceBody(Vector2 position) {
-  _body->SetPosition({position, _body->Position().z});
+void BiologyEditor::PlaceBody(Vector2 position, Vector2 room) {
+  FitBody(room);
+  _body->SetPosition({position + _shift, _body->Position().z});
   PlaceHandles();
+}
+
+void BiologyEditor::FitBody(Vector2 room) {
+  // A part in the player's hand would count too, so the size waits until it is let go.
+  if (Input::Instance().IsMouseHeld()) return;
+  _isRefitting = _isRefitting || room != _room;
+  _room = room;
+  const auto [low, high] = Extent();
+  const Vector2 size = high - low;
+  if (size.x <= 0 || size.y <= 0) return;
+  Transform& transform = GetTransform();
+  const float scale = transform.LocalScale().x;
+  const Vector2 ratio = room / size;
+  const float fitting = std::min(1.0F, scale * std::min(ratio.x, ratio.y));
+  if (std::exchange(_isRefitting, false) || fitting < scale) {
+    transform.SetLocalScale(Vector3(fitting));
+    // What it shows is centred, and not the body, since parts may reach out on one side only.
+    _shift = -(low + high) / 2.0F * (fitting / scale);
+  }
+}
+
+std::pair<Vector2, Vector2> BiologyEditor::Extent() const {
+  const Vector2 centre(_body->Position());
+  Vector2 low(std::numeric_limits<float>::max());
+  Vector2 high(std::numeric_limits<float>::lowest());
+  const auto include = [&](Vector3 point) {
+    low = glm::min(low, Vector2(point) - centre);
+    high = glm::max(high, Vector2(point) - centre);
+  };
+  // By their vertices, since the boxes around a turned or skinned mesh reach well beyond it.
+  for (const auto& shown : _body->GetSceneObject().GetComponentsInChildren<Renderer>()) {
+    if (!shown->IsActiveAndEnabled()) continue;
+    if (const auto skin = shown.As<SkinnedMeshRenderer>()) {
+      for (const Vector3& vertex : skin->BakeMesh().vertices) {
+        include(skin->GetTransform().TransformPoint(vertex));
+      }
+    } else if (const auto rigid = shown.As<MeshRenderer>(); rigid && rigid->mesh) {
+      for (const Vector3& vertex : rigid->mesh->Data().vertices) {
+        include(rigid->GetTransform().TransformPoint(vertex));
+      }
+    } else if (const std::optional<Bounds> bounds = shown->WorldBounds()) {
+      include(bounds->Min());
+      include(bounds->Max());
+    }
+  }
+  return {low, high};
 }
 
 void BiologyEditor::EnableScaleMode(bool enable) {
@@ -66,6 +118,7 @@ void BiologyEditor::EnableScaleMode(bool enable) {
   scaleHandles->SetActive(enable);
   if (enable) {
     PlaceHandles();
+    scaleHandles->OnValueChanged();
   } else {
     _body->BakeMesh();
   }

@@ -46,8 +46,9 @@ class BiologyEditor final : public Component, public Tasks::ICompleteHandler<Edi
   void SubSize() { AddSize(-1); }
   void ChangeColor(const Ovanta::Body::ColorScheme& scheme) { SetColor(*_body, scheme); }
   void ChangePattern(const Ovanta::Body::PatternScheme& scheme) { SetPattern(*_body, scheme); }
-  /// Puts the body, with its handles, over that point of the world.
-  void PlaceBody(Vector2 position);
+  /// Puts the body, with its handles, over that point of the world, and draws it small enough that
+  /// it keeps within a room of that size around it. What it shows is centred there.
+  void PlaceBody(Vector2 position, Vector2 room);
 
   /// In the scale mode the body holds still, and handles change its shape.
   bool IsScaleMode() const { return _isScaleMode; }
@@ -64,6 +65,9 @@ class BiologyEditor final : public Component, public Tasks::ICompleteHandler<Edi
   void OnDestroy() override;
   void OnSelectionChanged();
   void PlaceHandles();
+  /// The lowest and highest x and y that the body and all that it shows reach, from its centre.
+  std::pair<Vector2, Vector2> Extent() const;
+  void FitBody(Vector2 room);
 
   Ref<Ovanta::Body::BodyScaleHandleGroup> scaleHandles;
 
@@ -72,6 +76,12 @@ class BiologyEditor final : public Component, public Tasks::ICompleteHandler<Edi
   std::shared_ptr<const IDnaPointProvider> _dnaPointProvider;
   std::optional<GamePlay::PropertyTemplate> _propertyData;
   GamePlay::GameMode _gameMode{};
+  /// Since it last changed, the creature only grows smaller, so that a flapping fin does not make
+  /// it pulse.
+  bool _isRefitting = true;
+  Vector2 _room;
+  /// From the plate to the body's centre.
+  Vector2 _shift;
   bool _isScaleMode = false;
   bool _isDone = false;
   EditChange _result;

@@ -5,6 +5,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "game/body/body_controller.h"
+#include "game/body/editor/handle_mesh.h"
 #include "game/body/metadata/shape_spreading.h"
 #include "game/core/game.h"
 #include "game/world/input/input_axis_type.h"
@@ -33,10 +34,42 @@ void BodyScaleHandle::Init(Ref<BodyController> body) {
 
 void BodyScaleHandle::UpdateBlendShapeValue() {
   const float weight = _body->meshRenderer->GetBlendShapeWeight(blendShapeIndex);
-  _mesh->SetBlendShapeWeight(0, weight);
+  // The shapes beside this one widen its ring too, so the knobs go by the skin itself, and never
+  // sit inside it.
+  const float shown = std::max(weight, WeightToReach(HalfWidthOfTheBody()));
+  _mesh->SetBlendShapeWeight(0, shown);
   Vector3 size = boxCollider->Size();
-  size.x = std::lerp(colliderScaleRange.x, colliderScaleRange.y, weight / Metadata::kFullWeight);
+  size.x = std::lerp(colliderScaleRange.x, colliderScaleRange.y, shown / Metadata::kFullWeight);
   boxCollider->SetSize(size);
+}
+
+float BodyScaleHandle::HalfWidthOfTheBody() const {
+  const SkinnedMeshRenderer& skin = *_body->meshRenderer;
+  const MeshData baked = skin.BakeMesh();
+  std::vector<Vector3> points;
+  points.reserve(baked.vertices.size());
+  for (const Vector3& vertex : baked.vertices) {
+    points.push_back(
+        GetTransform().InverseTransformPoint(skin.GetTransform().TransformPoint(vertex)));
+  }
+  // Where the edges of the skin's triangles cross this handle's line.
+  float widest = 0;
+  for (std::size_t i = 0; i < baked.triangles.size(); i += 3) {
+    for (std::size_t edge = 0; edge < 3; ++edge) {
+      const Vector3 a = points.at(baked.triangles[i + edge]);
+      const Vector3 b = points.at(baked.triangles[i + (edge + 1) % 3]);
+      if ((a.y < 0) == (b.y < 0)) continue;
+      widest = std::max(widest, std::abs(a.x + (b.x - a.x) * a.y / (a.y - b.y)));
+    }
+  }
+  return widest;
+}
+
+float BodyScaleHandle::WeightToReach(float reach) const {
+  const auto* knobs = dynamic_cast<const HandleMesh*>(_mesh->SharedMesh().get());
+  if (knobs == nullptr) return 0;
+  const Vector2 span = knobs->Reach();
+  return span.y == span.x ? 0 : (reach - span.x) / (span.y - span.x) * Metadata::kFullWeight;
 }
 
 void BodyScaleHandle::SetScale(float delta) {

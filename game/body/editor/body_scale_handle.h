@@ -39,6 +39,10 @@ class BodyScaleHandle final : public Component, public Selection::ISelection {
  private:
   void OnUpdate() override;
   void Paint(Color color) const;
+  /// Of the body's skin along this handle's line, in the handle's own terms.
+  float HalfWidthOfTheBody() const;
+  /// The weight of its own shape that puts its knobs that far out.
+  float WeightToReach(float reach) const;
 
   int blendShapeIndex = 0;
   float scaleFactor = 5;

@@ -11,6 +11,8 @@ class HandleMesh final : public Mesh {
  public:
   static void Describe(TypeBuilder<HandleMesh>& type);
 
+  Vector2 Reach() const { return reach; }
+
  private:
   MeshData Generate() const override;
 

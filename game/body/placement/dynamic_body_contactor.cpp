@@ -1,7 +1,9 @@
 #include "game/body/placement/dynamic_body_contactor.h"
 
 #include "engine/input/input.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
 #include "game/body/attach/attach_entry.h"
 #include "game/body/body_controller.h"
 #include "game/body/skin/model_util.h"
@@ -131,7 +133,9 @@ TransformInfo DynamicBodyContactor::FollowPointer() {
   const Vector3 pointer = ModelUtil::ScreenToWorldPoint(
       *Camera::Main(), _body->Position() + kPointerLift, Input::Instance().MousePosition());
   const std::optional<RaycastHit> hit = _pointDetector(pointer, _body->GetTransform());
-  _isAttached = hit && glm::distance(hit->point, pointer) < _entry->maxAdsorbDistance;
+  // Over the body a part always finds its place, however far its flank is on a swollen body.
+  _isAttached = hit && (glm::distance(hit->point, pointer) < _entry->maxAdsorbDistance ||
+                        ModelUtil::IsOverBody(pointer));
   if (!_isAttached) {
     _vertex = {};
     _callbacks.onAttach(nullptr);
@@ -150,13 +154,49 @@ void DynamicBodyContactor::SnapTo(Vector3 pointer, RaycastHit hit) {
   }
   const float fuseAngle = _entry->mirrorFuseDistance;
   const bool onTop = _entry->attachDirection == AttachDirection::Top;
+  // Over the body a side part goes to the flank beside the pointer, which may lie on the midline
+  // and so in line with the head or the tail; where it lands is what tells.
+  if (!onTop && ModelUtil::IsOverBody(pointer)) pointer = hit.point;
   _isFuse =
       onTop ? IsOnMidLine(pointer, body, fuseAngle, hit)
             : IsOnHead(pointer, body, fuseAngle, hit) || IsOnTail(pointer, body, fuseAngle, hit);
-
-  _transform->SetPosition(hit.point);
-  _transform->SetRotation(onTop ? body.Rotation() : LookRotation(kForward, hit.normal));
+  PlaceAt(hit);
+  if (!_isFuse && ReachesItsCopy()) {
+    // A pair that would run into itself is one part, on the midline or the nearer end.
+    constexpr float kAnyAngle = 180;
+    const bool isNearerTheHead = glm::dot(hit.point - body.Position(), body.Up()) >= 0;
+    _isFuse = onTop             ? IsOnMidLine(pointer, body, kAnyAngle, hit)
+              : isNearerTheHead ? IsOnHead(pointer, body, kAnyAngle, hit)
+                                : IsOnTail(pointer, body, kAnyAngle, hit);
+    PlaceAt(hit);
+  }
   _vertex = VirtualVertex::CreateByRayHit(hit, *_body->meshRenderer, *_transform);
+}
+
+void DynamicBodyContactor::PlaceAt(const RaycastHit& hit) const {
+  const bool onTop = _entry->attachDirection == AttachDirection::Top;
+  _transform->SetPosition(hit.point);
+  _transform->SetRotation(onTop ? _body->GetTransform().Rotation()
+                                : LookRotation(kForward, hit.normal));
+}
+
+bool DynamicBodyContactor::ReachesItsCopy() const {
+  // The copy is the part's mirror image across the midline, so the two meet exactly when the part
+  // reaches over that plane. Its box is what the player picks it by, and about as large as it
+  // looks.
+  const auto box = _entry->GetComponent<BoxCollider>();
+  if (!box) return false;
+  const Transform& body = _body->GetTransform();
+  for (const float x : {-0.5F, 0.5F}) {
+    for (const float y : {-0.5F, 0.5F}) {
+      for (const float z : {-0.5F, 0.5F}) {
+        const Vector3 corner =
+            _transform->TransformPoint(box->Center() + box->Size() * Vector3(x, y, z));
+        if (glm::dot(corner - body.Position(), body.Right()) > 0) return true;
+      }
+    }
+  }
+  return false;
 }
 
 TransformInfo DynamicBodyContactor::RestingPose() const {

@@ -65,6 +65,9 @@ class DynamicBodyContactor final : public Trackable,
   TransformInfo Release();
   TransformInfo FollowPointer();
   void SnapTo(Vector3 pointer, RaycastHit hit);
+  void PlaceAt(const RaycastHit& hit) const;
+  /// Whether the part, which lies on the body's left, reaches over the midline to its copy.
+  bool ReachesItsCopy() const;
   bool IsResting() const { return _isAttached && !_isMouseDragging && !_vertex.IsDefault(); }
   TransformInfo RestingPose() const;
 

@@ -38,6 +38,7 @@ void EditorPanel::Describe(TypeBuilder<EditorPanel>& type) {
       .Field("edge", &EditorPanel::edge)
       .Field("attachItemViews", &EditorPanel::attachItemViews)
       .Field("plate", &EditorPanel::plate)
+      .Field("room", &EditorPanel::room)
       .Field("confirmLabel", &EditorPanel::confirmLabel)
       .Handler("OnConfirmButtonClick", &EditorPanel::OnConfirmButtonClick)
       .Handler("OnCancelButtonClick", &EditorPanel::OnCancelButtonClick)
@@ -100,7 +101,9 @@ void EditorPanel::OnModeChange(BiologyEditorMode mode) {
 
 void EditorPanel::OnLateUpdate() {
   // In every frame, since the plate moves when the window is resized.
-  if (_editor) _editor->PlaceBody(GetPlatePosition());
+  if (!_editor) return;
+  const std::array<Vector3, 4> corners = room->WorldCorners();
+  _editor->PlaceBody(GetPlatePosition(), Vector2(corners[2] - corners[0]));
 }
 
 void EditorPanel::OnDestroy() {

@@ -74,6 +74,8 @@ class EditorPanel final : public BoundView<EditorPanelModel>,
   Ref<RectTransform> edge;
   std::vector<Ref<UiAttachItemView>> attachItemViews;
   Ref<RectTransform> plate;
+  /// What the body may fill: above the size controls, the stats and all below.
+  Ref<RectTransform> room;
   /// Says "Evolve" instead when the species is already in a season.
   Ref<Text> confirmLabel;
 

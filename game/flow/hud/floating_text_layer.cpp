@@ -1,30 +1,65 @@
 #include "game/flow/hud/floating_text_layer.h"
 
+#include "engine/core/time.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/ui/canvas.h"
 #include "game/core/util/position_converter.h"
 #include "toolkit/pool/asset_factory.h"
 
 namespace Ovanta::UI {
+namespace {
 
 using Views = ObjectPool::AssetFactory<FloatingTextView>;
+
+/// A label that gives way keeps enough to be told from the sea.
+constexpr float kGivenWayAlpha = 0.3F;
+constexpr float kFadeSeconds = 0.25F;
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
+
+}  // namespace
 
 void FloatingTextView::Describe(TypeBuilder<FloatingTextView>& type) {
   type.Base<Component>()
       .Attribute(AssetManagement::AssetPathAttribute("UI/Prefabs/Components/FloatingTextView"))
       .Field("text", &FloatingTextView::text)
       .Field("token", &FloatingTextView::token)
-      .Field("genToken", &FloatingTextView::genToken);
+      .Field("genToken", &FloatingTextView::genToken)
+      .Field("group", &FloatingTextView::group);
+}
+
+void FloatingTextView::SetWhole(bool whole) {
+  if (!_cutWidth) _cutWidth = text->maxWidth;
+  text->maxWidth = whole ? 0 : *_cutWidth;
+}
+
+Rect FloatingTextView::ScreenRect() const {
+  Rect rect = ScreenRectOf(text->GetRectTransform());
+  if (genToken->Visible()) {
+    const Rect badge = ScreenRectOf(genToken->target->GetRectTransform());
+    rect = Rect::FromCorners(glm::min(rect.Min(), badge.Min()), glm::max(rect.Max(), badge.Max()));
+  }
+  return rect;
+}
+
+void FloatingTextView::FadeTo(float alpha) {
+  const float step = Time::DeltaTime() / kFadeSeconds;
+  group->alpha = std::clamp(alpha, group->alpha - step, group->alpha + step);
 }
 
 void FloatingTextView::OnCollect() {
   SetContent("");
   SetPosition({});
+  group->alpha = 1;
 }
 
 void FloatingTextLayer::Describe(TypeBuilder<FloatingTextLayer>& type) {
   type.Base<Component>()
       .Field("container", &FloatingTextLayer::container)
-      .Field("defaultTextColor", &FloatingTextLayer::defaultTextColor);
+      .Field("defaultTextColor", &FloatingTextLayer::defaultTextColor)
+      .Field("covers", &FloatingTextLayer::covers);
 }
 
 void FloatingTextLayer::Register(Provider provider, std::function<std::string()> nameGetter,
@@ -47,6 +82,29 @@ void FloatingTextLayer::UnRegister(const Provider& provider) {
 
 void FloatingTextLayer::OnLateUpdate() {
   for (const ActorNameEntry& entry : _entries) UpdateEntry(entry);
+  GiveWay();
+}
+
+void FloatingTextLayer::GiveWay() {
+  // The followed creature's label first, and drawn above the others.
+  std::vector<Ref<FloatingTextView>> views;
+  for (const bool followed : {true, false}) {
+    for (const ActorNameEntry& entry : _entries) {
+      if (entry.view->EnableToken() == followed) views.push_back(entry.view);
+    }
+  }
+  std::vector<Rect> shown;
+  for (const Ref<FloatingTextView>& view : views) {
+    if (view->EnableToken()) view->GetTransform().SetSiblingIndex(container->ChildCount());
+    const Rect rect = view->ScreenRect();
+    const bool isCovered = std::ranges::any_of(covers, [&](const Ref<RectTransform>& cover) {
+      return cover->GetSceneObject().ActiveInHierarchy() && Overlap(rect, ScreenRectOf(*cover));
+    });
+    const bool isCrowded =
+        std::ranges::any_of(shown, [&](const Rect& other) { return Overlap(rect, other); });
+    view->FadeTo(isCovered ? 0 : isCrowded ? kGivenWayAlpha : 1);
+    if (!isCovered && !isCrowded) shown.push_back(rect);
+  }
 }
 
 void FloatingTextLayer::UpdateEntry(const ActorNameEntry& entry) const {
@@ -54,6 +112,7 @@ void FloatingTextLayer::UpdateEntry(const ActorNameEntry& entry) const {
   view.SetContent(entry.nameGetter ? entry.nameGetter() : "");
   view.SetColor(entry.colorGetter ? entry.colorGetter() : defaultTextColor);
   view.SetEnableToken(entry.tokenEnableGetter && entry.tokenEnableGetter());
+  view.SetWhole(view.EnableToken());
   const int generation = entry.generationGetter ? entry.generationGetter() : 0;
   view.genToken->SetVisible(generation != 0);
   if (generation != 0) view.SetGeneration(std::to_string(generation));

@@ -1,8 +1,10 @@
-/// The name labels that follow the creatures in view.
+/// The name labels that follow the creatures in view. Where they crowd, the label of the creature
+/// that the camera follows stays whole and the others fade, and none shows through a panel.
 #pragma once
 
 #include <functional>
 
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/core/util/providers.h"
 #include "toolkit/pool/pool_events.h"
@@ -24,13 +26,26 @@ class FloatingTextView final : public Component, public ObjectPool::IPoolCollect
   std::string Generation() const { return genToken->Current() ? genToken->Current()->key : ""; }
   void SetGeneration(std::string_view key) { genToken->SetImage(key); }
   void SetPosition(Vector3 position) { GetTransform().SetLocalPosition(position); }
+  /// The followed creature's label shows the whole name; the others are cut to the creature's
+  /// width.
+  void SetWhole(bool whole);
+  /// Where its name lies on the screen, its badge included.
+  Rect ScreenRect() const;
+  /// Its opacity eases toward this.
+  void FadeTo(float alpha);
+  float Alpha() const { return group->alpha; }
 
   void OnCollect() override;
 
   Ref<Text> text;
+  Ref<CanvasGroup> group;
   /// Marks the creature that the camera follows.
   Ref<Image> token;
   Ref<BrumelToolkit::UI::Components::ImageSwitcher> genToken;
+
+ private:
+  /// The template's, which `SetWhole` lifts.
+  std::optional<float> _cutWidth;
 };
 
 class FloatingTextLayer final : public Component {
@@ -64,9 +79,12 @@ class FloatingTextLayer final : public Component {
   /// Late, after the camera has moved.
   void OnLateUpdate() override;
   void UpdateEntry(const ActorNameEntry& entry) const;
+  void GiveWay();
 
   /// Its origin is the screen's lower left corner.
   Ref<Transform> container;
+  /// The panels above the sea, which no label shows through.
+  std::vector<Ref<RectTransform>> covers;
   Color defaultTextColor = kWhite;
 
   Ref<RectTransform> _area;

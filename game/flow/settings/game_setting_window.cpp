@@ -44,8 +44,9 @@ void GameSettingWindow::OnBtnLanguageChange() {
 
 void GameSettingWindow::OnStart() {
   ShowLanguage();
-  music->SetOn(Game::Audio()->PrimaryVolume() > 0);
-  sound->SetOn(Game::Audio()->SecondaryVolume() > 0);
+  // Showing the volumes in force changes nothing, so it makes no sound.
+  music->SetOnWithoutNotify(Game::Audio()->PrimaryVolume() > 0);
+  sound->SetOnWithoutNotify(Game::Audio()->SecondaryVolume() > 0);
 }
 
 void GameSettingWindow::ShowLanguage() { currLang->text = Localization::CurrentLanguageName(); }

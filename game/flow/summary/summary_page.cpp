@@ -33,6 +33,7 @@ void SummaryPage::Describe(TypeBuilder<SummaryPage>& type) {
       .Field("survivalCount", &SummaryPage::survivalCount)
       .Field("deadForStarve", &SummaryPage::deadForStarve)
       .Field("deadForBattle", &SummaryPage::deadForBattle)
+      .Field("deadForAge", &SummaryPage::deadForAge)
       .Field("survivalTime", &SummaryPage::survivalTime)
       .Field("totalCount", &SummaryPage::totalCount)
       .Field("labelInfo", &SummaryPage::labelInfo)
@@ -58,6 +59,7 @@ void SummaryPage::Initialize(SeasonSummaryInfo info) {
   SetNumber(*survivalCount, CalculateSurvivalLeft(info));
   SetNumber(*deadForStarve, info.totalDeadByHungry);
   SetNumber(*deadForBattle, info.totalDeadByBattle);
+  SetNumber(*deadForAge, info.totalDeadByLifeEnd);
   ShowBodies(info);
 }
 

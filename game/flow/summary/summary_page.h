@@ -39,6 +39,8 @@ class SummaryPage final : public UiViewBase,
   Ref<Text> survivalCount;
   Ref<Text> deadForStarve;
   Ref<Text> deadForBattle;
+  /// Those that lived out their lives, which the other figures leave out.
+  Ref<Text> deadForAge;
   Ref<Text> survivalTime;
   Ref<Text> totalCount;
   Ref<Text> labelInfo;

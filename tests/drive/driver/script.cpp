@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 #include "engine/input/input.h"
@@ -67,6 +68,17 @@ Task<> WaitForView(std::string arguments, bool toOpen) {
   }
 }
 
+Key KeyNamed(const std::string& name) {
+  static const std::map<std::string, Key, std::less<>> kNames{
+      {"Left", Key::Left},   {"Right", Key::Right},         {"Home", Key::Home},
+      {"End", Key::End},     {"Backspace", Key::Backspace}, {"Delete", Key::Delete},
+      {"Enter", Key::Enter}, {"Escape", Key::Escape},
+  };
+  const auto key = kNames.find(name);
+  if (key == kNames.end()) throw std::invalid_argument("There is no key \"" + name + "\"");
+  return key->second;
+}
+
 Vector2 PointOf(const std::string& arguments) {
   const auto [x, y] = Split(arguments);
   if (!ParseFloat(x)) return PointOfObject(arguments);
@@ -87,6 +99,12 @@ Task<> PlayStep(std::string line, Window* window) {
     co_await Send(MouseButtonChanged{step == "down"});
   } else if (step == "wheel") {
     co_await Send(WheelTurned{{0, kWheelNotch * Number(arguments)}});
+  } else if (step == "key") {
+    const auto [name, count] = Split(arguments);
+    for (int time = 0; time < (count.empty() ? 1 : static_cast<int>(Number(count))); ++time) {
+      co_await Send(KeyChanged{KeyNamed(name), true});
+      co_await Send(KeyChanged{KeyNamed(name), false});
+    }
   } else if (step == "type") {
     co_await Send(TextEntered{arguments});
   } else if (step == "sleep") {

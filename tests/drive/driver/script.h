@@ -6,6 +6,7 @@
 ///     press HANDLER        clicks the control that its template wires to that handler
 ///     point X Y            moves the pointer, in fractions of the window from its top left
 ///     point OBJECT         moves it onto the active object at that path of names
+///     key NAME [TIMES]     presses and releases a key, such as Backspace
 ///     down, up, wheel N, type TEXT, sleep SECONDS
 ///     shot FILE            saves a PNG
 ///     texts                prints every visible text, one a line

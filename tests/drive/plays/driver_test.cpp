@@ -37,10 +37,11 @@ TEST_F(DriverTest, TypedTextGoesIntoTheFieldOfTheName) {
       point SignInNicknameWindow/Frame/Name
       down
       up
-      type Qz
+      type Qzx
+      key Backspace
       texts
     )");
-  EXPECT_THAT(shown, testing::HasSubstr("Qz\n")) << "After the suggested name";
+  EXPECT_THAT(shown, testing::HasSubstr("Qz\n")) << "After the suggested name, less the x";
 }
 
 }  // namespace

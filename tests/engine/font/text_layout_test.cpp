@@ -29,7 +29,7 @@ TEST_F(TextLayoutTest, LinesBreakWhereTheLanguageAllows) {
   for (const auto& [text, room, start] :
        {Case{"eat and breed", "eat and br", 8}, Case{"eat\nand", "eat and breed", 4},
         Case{"mmmmmm", "mmmm", 4}, Case{"海底世界很大", "海底世界", 4},
-        Case{"海底世界。大", "海底世界", 3}}) {
+        Case{"海底世界。大", "海底世界", 3}, Case{"海底世界大。", "海底世界大", 3}}) {
     const TextLayout layout(text, {.alignment = Alignment::Left, .wrap = true},
                             {0, 0, WidthOf(room), 500});
     EXPECT_EQ(layout.LineCount(), 2) << text;
@@ -46,6 +46,35 @@ TEST_F(TextLayoutTest, ShrinksUntilItFitsButNotBelowItsMinimum) {
   EXPECT_NEAR(fitted(width * 0.75F).FontSize(), 29.4F, 0.6F);
   EXPECT_EQ(fitted(width * 0.75F).LineCount(), 1);
   EXPECT_EQ(fitted(width * 0.25F).FontSize(), 20);
+}
+
+TEST_F(TextLayoutTest, ALineThatStillRunsOverIsCutAndEndsInAnEllipsis) {
+  const TextStyle style{.minFontSize = 30, .alignment = Alignment::Left, .ellipsis = true};
+  const auto cut = [&](std::string_view text, std::string_view room) {
+    return TextLayout(text, style, {0, 0, WidthOf(room) * 0.75F, 60});
+  };
+  // Shrinking comes first, and only what then still runs over is cut.
+  EXPECT_EQ(cut("WWWWWWWW", "WWWWWWWW").FontSize(), 30);
+  EXPECT_EQ(cut("WWWWWWWW", "WWWWWWWW").PenX(100), WidthOf("WWWWWWWW") * 0.75F);
+  for (const auto& [text, room, kept] : {std::tuple{"WWWWWWWWWWWWWWWW", "WWWWWWWW", "WWWWWWW"},
+                                         std::tuple{"Swift Minnow", "Swift M", "Swift"},
+                                         std::tuple{"鳞光深海巨鲸之王", "鳞光深海", "鳞光深"}}) {
+    const TextLayout layout = cut(text, room);
+    EXPECT_EQ(layout.LineCount(), 1) << text;
+    EXPECT_LE(layout.GetBounds().width, WidthOf(room) * 0.75F + 0.01F) << text;
+    const float keptWidth =
+        TextLayout(std::string(kept) + "\u2026", {.fontSize = 30}, {}).GetBounds().width;
+    EXPECT_NEAR(layout.GetBounds().width, keptWidth, 0.01F) << text;
+  }
+}
+
+TEST_F(TextLayoutTest, DigitsAreOfOneWidthSoRanksLineUp) {
+  const auto nameStart = [](std::string_view rank) {
+    return TextLayout(std::string(rank) + " Kelp", {.alignment = Alignment::Left}, {}).PenX(2);
+  };
+  for (const std::string_view rank : {"1", "4", "7"}) {
+    EXPECT_NEAR(nameStart(rank), nameStart("0"), 1e-3F) << rank;
+  }
 }
 
 TEST_F(TextLayoutTest, AlignsInItsBox) {

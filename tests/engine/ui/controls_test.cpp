@@ -1,3 +1,4 @@
+#include "engine/input/system_input.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/dropdown.h"
@@ -113,6 +114,34 @@ TEST_F(InputFieldTest, ACompositionShowsButIsNoTextUntilItIsConfirmed) {
   EXPECT_EQ(field->GetText(), "a");
   player.Type("海");
   EXPECT_EQ(Find<Text>("Text")->text, "a海");
+}
+
+TEST_F(InputFieldTest, TheShortcutsSelectCopyCutAndPaste) {
+  player.Type("Swift海");
+  EXPECT_FALSE(Find<Graphic>("Selection")->Enabled());
+  player.Hit(Key::SelectAll);
+  EXPECT_TRUE(Find<Graphic>("Selection")->Enabled());
+  EXPECT_NEAR(RectOf("Selection").width, Find<Text>("Text")->Layout().GetBounds().width, 1)
+      << "Over the whole text";
+  player.Hit(Key::Copy);
+  EXPECT_EQ(ClipboardText(), "Swift海");
+  EXPECT_EQ(field->GetText(), "Swift海");
+
+  player.Type("Kelp");
+  EXPECT_EQ(field->GetText(), "Kelp") << "What is typed takes the selection's place";
+  for (const Key key : {Key::Paste, Key::Left, Key::Paste}) player.Hit(key);
+  EXPECT_EQ(field->GetText(), "KelpSwiftSwift海海");
+  EXPECT_FALSE(Find<Graphic>("Selection")->Enabled());
+
+  for (const Key key : {Key::SelectAll, Key::Cut}) player.Hit(key);
+  EXPECT_EQ(field->GetText(), "");
+  EXPECT_EQ(ClipboardText(), "KelpSwiftSwift海海");
+  for (const Key key : {Key::Cut, Key::Copy}) player.Hit(key);
+  EXPECT_EQ(ClipboardText(), "KelpSwiftSwift海海") << "Nothing selected, nothing copied";
+
+  player.Type("ab");
+  for (const Key key : {Key::SelectAll, Key::Backspace}) player.Hit(key);
+  EXPECT_EQ(field->GetText(), "");
 }
 
 TEST_F(InputFieldTest, TheCaretStaysInSightInALongText) {

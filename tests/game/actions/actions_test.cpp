@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
@@ -105,6 +107,13 @@ TEST_F(ActionTest, ScalesTurnsFadesAndBlinks) {
   Pass(0.5F);
   EXPECT_TRUE(GetVisible(box));
   EXPECT_THROW(make_shared<VxScaleTo>(1, 1)->Reverse(), std::logic_error);
+  // The error names the action that was written, not the template behind it.
+  try {
+    make_shared<VxFadeTo>(1, 0)->Reverse();
+    ADD_FAILURE() << "VxFadeTo has no reverse";
+  } catch (const std::logic_error& error) {
+    EXPECT_THAT(error.what(), testing::EndsWith("VxActions.VxFadeTo"));
+  }
 }
 
 TEST_F(ActionTest, ARepeatedCallbackRunsAsOftenAsItIsRepeated) {

@@ -51,7 +51,7 @@ class PartPlacementTest : public BodyTest {
   Ref<BodyController> body = MakeEditorBody();
 };
 
-TEST_F(PartPlacementTest, APartGoesLeftWithACopyOnTheRightUnlessItIsFused) {
+TEST_F(PartPlacementTest, APartGoesLeftWithACopyOnTheRightUnlessItIsFusedOrWouldMeetIt) {
   struct Case {
     std::string kind;
     Vector2 pointer;
@@ -62,7 +62,14 @@ TEST_F(PartPlacementTest, APartGoesLeftWithACopyOnTheRightUnlessItIsFused) {
        std::vector<Case>{{"qi", {2, 0.9F}, {-1.57F, 0.9F, 0}, true},
                          {"penzui", {-1, 0.9F}, {-1.57F, 0.9F, 0}, true},
                          {"zui2", {0.22F, 3.2F}, {0, 3, 0}},
-                         {"ci", {0.34F, 3.2F}, {-0.29F, 2.96F, 0}, true},
+                         // Beside the tip a spike would run into its copy, and joins it.
+                         {"ci", {0.34F, 3.2F}, {0, 3, 0}},
+                         {"ci", {1.2F, 2.8F}, {-1.02F, 2.53F, 0.04F}, true},
+                         // Over the body, even on its midline, a side part goes to the flanks.
+                         {"ci", {0, -1.5F}, {-0.75F, -1.5F, 0}, true},
+                         {"ci", {0.1F, 0.2F}, {-1.45F, 0.2F, 0}, true},
+                         {"eye2", {0.42F, 0.5F}, {0, 0.5F, -0.73F}},
+                         {"eye", {0.3F, 0.05F}, {0, 0.05F, -0.68F}},
                          {"chujiao", {-0.1F, -3.4F}, {0, -3, 0}},
                          {"eye", {0.6F, 1.5F}, {-0.6F, 1.5F, -0.67F}, true},
                          {"eye3", {0.1F, 1.5F}, {0, 1.5F, -0.73F}}}) {

@@ -1,11 +1,16 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/system/settings.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widgets/selectable.h"
 #include "game/body/attach/attach_controller.h"
+#include "game/body/attach/attach_entry.h"
 #include "game/body/editor/biology_editor_helper.h"
+#include "game/body/skin/model_util.h"
 #include "game/core/config/client_config.h"
 #include "game/core/config/look_data_sets.h"
 #include "game/flow/dialogs/dna_tip_toast.h"
@@ -261,7 +266,7 @@ TEST_F(EditorTest, HandlesShapeTheBodyAndButtonsLeaveTheSelectionAlone) {
 
   int bakes = 0;
   TheBody()->onMeshChanged.Add([&] { ++bakes; });
-  player.Click(OnBody({3, 4}));
+  player.Click(OnBody({3.5F, 3}));
   EXPECT_FALSE(Editor()->IsScaleMode());
   EXPECT_EQ(bakes, 1);
   player.Click(OnBody({0, 0.5F}));
@@ -333,6 +338,144 @@ TEST_F(EditorTest, ClosingAtAnyMomentOfTheOpeningLeavesNothingBehind) {
     ExpectClosed();
   }
   EXPECT_THAT(results, SizeIs(0));
+}
+
+TEST_F(EditorTest, TheCreatureKeepsClearOfTheControlsAtEverySize) {
+  Open(3000);
+  // Where the player sees the creature: every vertex of the body and its parts, on the screen.
+  const auto creatureOnScreen = [] {
+    std::vector<Vector2> points;
+    for (const auto& shown : TheBody()->GetSceneObject().GetComponentsInChildren<Renderer>()) {
+      if (!shown->IsActiveAndEnabled()) continue;
+      std::vector<Vector3> vertices;
+      if (const auto skin = shown.As<SkinnedMeshRenderer>()) {
+        vertices = skin->BakeMesh().vertices;
+      } else if (const auto rigid = shown.As<MeshRenderer>()) {
+        vertices = rigid->mesh->Data().vertices;
+      }
+      for (const Vector3& vertex : vertices) {
+        points.push_back(
+            Camera::Main()->WorldToScreenPoint(shown->GetTransform().TransformPoint(vertex)));
+      }
+    }
+    return points;
+  };
+  Attach("ci", {0, -3.3F});
+  Attach("ci", {-0.2F, 3.3F});
+  Attach("penzui", {-1.5F, -1.2F});
+  Attach("qi", {-1.5F, 1.2F});
+  player.Click(OnBody({0, 0}));
+  for (const float y : {2.2F, 1.3F, 0.4F, -0.5F, -1.4F, -2.3F}) {
+    player.Click(OnBody({0, y}));
+    Wheel(9);
+    Wheel(9);
+  }
+  for (const auto& [gears, window] :
+       std::vector<std::pair<int, Vector2Int>>{{0, {540, 960}}, {2, {540, 960}}, {2, {600, 800}}}) {
+    SCOPED_TRACE(testing::Message() << gears << " gears, " << window.x << "x" << window.y);
+    Screen::Instance().Resize(window);
+    Editor()->AddSize(gears - TheBody()->SizeGear());
+    // Long enough for the spout's bubbles to rise.
+    StepSeconds(2);
+    for (const char* control : {"Sheet", "Size", "Diet", "Figures"}) {
+      const Rect rect = ScreenRectOf(*Find(control)->GetComponent<RectTransform>());
+      EXPECT_EQ(
+          std::ranges::count_if(creatureOnScreen(), [&](Vector2 p) { return rect.Contains(p); }), 0)
+          << control;
+    }
+  }
+  Screenshot("editor-fitted");
+  player.Click(OnBody({4, 4}));
+  Step();
+  EXPECT_GT(TheBody()->GetTransform().LossyScale().x, 0.1F);
+}
+
+TEST_F(EditorTest, LeavingTheShapeModeShowsTheShapeThatItBakes) {
+  // A ring that its neighbours have swollen, though its own shape is gone.
+  EditBiology reopened = EditBiology::First(GameMode::Survival, 1000, record);
+  reopened.initBody = std::make_shared<Body::Metadata::BodyMetadata>(
+      Body::Metadata::BodyMetadata{.blendShapeWeights = {100, 100, 0, 100, 90, 100}});
+  reopened.Invoke();
+  StepSeconds(1);
+  Attach("qi", {-1.4F, -0.5F});
+  Attach("eye", {0.7F, 1.7F});
+  player.Click(OnBody({0, 0}));
+  player.Click(OnBody({0, -1.4F}));
+  Wheel(0.4F);
+  StepSeconds(1);
+  Screenshot("editor-handles-on-the-outline");
+  const auto shown = [] {
+    return TheBody()->GetSceneObject().GetComponentsInChildren<Body::AttachEntry>();
+  };
+  // The knobs are the tallest part of a handle.
+  std::vector<Vector3> knobs;
+  for (const auto& handle : Find("Handles")->GetComponentsInChildren<SkinnedMeshRenderer>()) {
+    const auto vertices = handle->BakeMesh().vertices;
+    const auto [low, high] = std::ranges::minmax(vertices, {}, &Vector3::y);
+    const Vector3 outer = std::ranges::max(vertices, {}, &Vector3::x);
+    const Vector3 centre =
+        handle->GetTransform().TransformPoint({outer.x - (high.y - low.y) / 2, 0, 0});
+    knobs.push_back(centre);
+  }
+  // The body alone, as the player saw it.
+  for (const auto& shown : Find("Handles")->GetComponentsInChildren<Renderer>())
+    shown->SetEnabled(false);
+  std::vector<Ref<Renderer>> ofParts;
+  for (const auto& part : shown()) {
+    for (const auto& drawn : part->GetSceneObject().GetComponentsInChildren<Renderer>()) {
+      drawn->SetEnabled(false);
+      ofParts.push_back(drawn);
+    }
+  }
+  Step();
+  const Bitmap inMode = Capture();
+  std::vector<Vector3> parts;
+  for (const auto& part : shown()) parts.push_back(part->GetTransform().Position());
+  const auto drawn = TheBody()->meshRenderer->BakeMesh().vertices;
+  for (const auto& part : ofParts) part->SetEnabled(true);
+
+  player.Click(OnBody({3.5F, 3}));
+  ASSERT_FALSE(Editor()->IsScaleMode());
+  Step();
+  EXPECT_EQ(TheBody()->meshRenderer->BakeMesh().vertices, drawn);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    EXPECT_TRUE(Near(shown().at(i)->GetTransform().Position(), parts[i], 1e-4F)) << i;
+  }
+  // The baked collider is the body that was shown: the camera's rays meet it exactly where the
+  // picture showed skin, away from its edge.
+  const Vector3 centre = TheBody()->Position();
+  int compared = 0;
+  for (int y = 280; y < 630; y += 3) {
+    for (int x = 100; x < 440; x += 3) {
+      const auto meets = [x, y](int dx, int dy) {
+        const Ray ray = Camera::Main()->ScreenPointToRay({x + dx + 0.5F, y + dy + 0.5F});
+        const auto hit = Body::ModelUtil::RayCastBody(ray);
+        return hit && hit->collider->GetSceneObject().GetComponent<SkinnedMeshRenderer>();
+      };
+      const bool meetsIt = meets(0, 0);
+      if (meets(-4, -4) != meetsIt || meets(4, 4) != meetsIt || meets(-4, 4) != meetsIt ||
+          meets(4, -4) != meetsIt) {
+        continue;
+      }
+      const Color seen = inMode.At(x, y).ToColor();
+      ++compared;
+      EXPECT_EQ(seen.r > seen.b + 0.15F, meetsIt) << x << ", " << y;
+    }
+  }
+  EXPECT_GT(compared, 5000);
+  // Every knob sits on the outline of its ring or outside it.
+  for (const Vector3& knob : knobs) {
+    // The outline is the widest of the body's sections at that height, nearer or farther.
+    float outline = 0;
+    for (float depth = -0.4F; depth <= 0.4F; depth += 0.05F) {
+      const Vector3 inward(-glm::sign(knob.x - centre.x), 0, 0);
+      const auto edge = Body::ModelUtil::RayCastBody(
+          {Vector3(knob.x, knob.y, centre.z + depth) - inward, inward});
+      if (edge) outline = std::max(outline, std::abs(edge->point.x - centre.x));
+    }
+    EXPECT_GT(outline, 0) << knob.y;
+    EXPECT_GE(std::abs(knob.x - centre.x) + 1e-3F, outline) << knob.y;
+  }
 }
 
 }  // namespace

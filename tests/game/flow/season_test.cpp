@@ -213,7 +213,14 @@ TEST_F(SeasonTest, TheSummaryShowsAsMuchOfAnyHistoryAsItCan) {
   EXPECT_THAT(log.TakeErrors(), testing::SizeIs(1));
   EXPECT_EQ(TextAt("SummaryPage/Outcome"), "Extinct");
   EXPECT_EQ(TextAt("Time/Value"), "02:05");
-  EXPECT_EQ(TextAt("Alive/Value"), "4");
+  // Every one born is still swimming or has one way of dying.
+  for (const auto& [row, figure] : {std::pair("Born", "10"),
+                                    {"Alive", "4"},
+                                    {"Starved", "1"},
+                                    {"Fallen", "2"},
+                                    {"Aged", "3"}}) {
+    EXPECT_EQ(TextAt(std::string(row) + "/Value"), figure) << row;
+  }
 
   info = {.mode = GameMode::Battle, .rank = 3, .bodyHistory = {body}};
   open();

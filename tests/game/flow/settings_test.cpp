@@ -3,12 +3,14 @@
 #include "engine/localization/localization.h"
 #include "engine/scene/scene.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/config/audio_data_set.h"
 #include "game/core/config/server_config.h"
 #include "game/flow/dialogs/ui_toast.h"
 #include "game/flow/settings/game_setting_window.h"
 #include "game/flow/settings/server_settings_window.h"
 #include "tests/game/support/game_test.h"
 #include "tests/support/player.h"
+#include "toolkit/assets/asset.h"
 
 namespace Ovanta::UI {
 namespace {
@@ -31,6 +33,32 @@ TEST_F(SettingsWindowsTest, TheSwitchesShowAndSetTheVolumes) {
   player.Click("Sound/Switch");
   EXPECT_EQ(Settings::GetFloat("Setting_MusicVolume"), 1);
   EXPECT_EQ(Settings::GetFloat("Setting_SoundVolume", 1), 0);
+}
+
+TEST_F(SettingsWindowsTest, OnlyAPressOnASwitchClicks) {
+  IOC::WithSingleton(Game::Context(), AssetManagement::Asset::Load<Config::AudioDataSet>());
+  const auto clicks = [] {
+    return static_cast<long>(
+        std::ranges::count(Game::Audio()->secondaryChannel->PlayingClips(), "btn_click"));
+  };
+  for (const float volume : {0.0F, 1.0F}) {
+    Game::Audio()->SetPrimaryVolume(volume);
+    // A click is over before the window has finished opening.
+    const auto opening = OverlayGroup()->Open<GameSettingWindow>();
+    long heard = 0;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          heard = std::max(heard, clicks());
+          return opening.IsDone();
+        },
+        1));
+    EXPECT_EQ(heard, 0) << "Opened with the music at " << volume;
+    player.Click("Music/Switch");
+    EXPECT_EQ(clicks(), 1);
+    EXPECT_EQ(Game::Audio()->PrimaryVolume(), 1 - volume);
+    Await(OverlayGroup()->CloseAll());
+    StepSeconds(2);
+  }
 }
 
 TEST_F(SettingsWindowsTest, AChosenLanguageAppliesAtOnce) {

@@ -137,6 +137,33 @@ TEST_F(PlaygroundTest, ACreatureThatKeepsLeavingTheViewInMidFetchStillGetsItsBod
   EXPECT_TRUE(Near(Vector2(labels[0]->GetTransform().Position()), OnScreen({1, 0}), 0.1F));
 }
 
+TEST_F(PlaygroundTest, CrowdedLabelsGiveWayToTheFollowedOneAndNoneShowsThroughAPanel) {
+  const std::string longest(16, 'W');
+  cache->Players().Find(LocalId())->playerName = longest;
+  cache->Players().Find(RivalId())->playerName = longest;
+  AddActor(1, LocalId(), {0, 0});
+  AddActor(2, RivalId(), {0.3F, 0.1F});
+  AddActor(3, RivalId(), {1.5F, -4.8F});  // Its label falls on the creature's panel.
+  StepSeconds(3);
+  const auto labels = InScene<UI::FloatingTextView>();
+  ASSERT_THAT(labels, SizeIs(3));
+  const auto width = [](const Ref<UI::FloatingTextView>& label) {
+    return label->text->GetRectTransform().GetRect().width;
+  };
+  for (const auto& label : labels) {
+    const float y = label->GetTransform().Position().y;
+    if (label->EnableToken()) {
+      EXPECT_EQ(label->Alpha(), 1) << "The followed creature's stays whole";
+      EXPECT_GT(width(label), 300);
+      EXPECT_EQ(label->GetTransform().SiblingIndex(),
+                label->GetTransform().Parent()->ChildCount() - 1);
+    } else {
+      EXPECT_LE(width(label), 260) << "Cut to about a creature's width";
+      EXPECT_NEAR(label->Alpha(), y < 300 ? 0 : 0.3F, 1e-3F) << "At " << y;
+    }
+  }
+}
+
 TEST_F(PlaygroundTest, ABodyThatCannotBeBuiltLeavesThePlaceholder) {
   cache->Players().Find(RivalId())->biologyInfos[0] = std::make_shared<BiologyInfo>();
   AddActor(1, RivalId(), {});

@@ -113,9 +113,10 @@ void UiGroup::HandleView(const UiLoader::ViewPtr& view, const UiCallback& callba
 }
 
 int UiGroup::GetSiblingIndexByPriority(const IUiView& view) const {
-  // One place before the first view of lower priority, not at it: the order every view template is
-  // laid out against. It can put a new view under one of its own priority, or leave the list and
-  // the drawing order apart (a view placed at 0 in a group of one is still appended to the list).
+  // One place before the first view of lower priority, not at it. Groups have always placed views
+  // this way and the view tests pin its orders, odd as they are: it can put a new view under one of
+  // its own priority, or leave the list and the drawing order apart (a view placed at 0 in a group
+  // of one is still appended to the list).
   for (int i = 0; i < Count(); ++i) {
     if (_viewEntries[i]->view->Priority() < view.Priority()) return std::max(i - 1, 0);
   }
