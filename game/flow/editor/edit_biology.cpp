@@ -21,12 +21,13 @@ EditBiology EditBiology::Reedit(GameMode mode, Body::Metadata::SharedBody initBo
           std::move(onEditComplete), std::move(initBody)};
 }
 
-Task<> EditBiology::UploadBodyData(GameMode mode, Body::Metadata::SharedBody data) {
+Task<> EditBiology::UploadBodyData(GameMode mode, Body::Metadata::SharedBody data,
+                                   CancellationToken ct) {
   using Network::Request::RequestUploadBodyData;
   const int dnaUse = RequestUploadBodyData::CalculateDnaUse(*RequireLocalPlayer(), mode, data);
   const auto request = Game::Connector()->SendRequest(std::make_shared<RequestUploadBodyData>(
       Game::Cache()->accountInfo.clientId, dnaUse, data, mode));
-  co_await request->Wait();
+  co_await request->Wait(ct);
   if (request->IsError()) UI::TellPlayer("upload_refused");
 }
 

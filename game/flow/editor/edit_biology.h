@@ -21,8 +21,10 @@ struct EditBiology {
   /// A change during play, whose budget follows the local player's most DNA.
   static EditBiology Reedit(GameMode mode, Body::Metadata::SharedBody initBody,
                             EditMode::EditCallback onEditComplete);
-  /// Sends a changed body. A refusal is told to the player, and is no failure of the task.
-  static Task<> UploadBodyData(GameMode mode, Body::Metadata::SharedBody data);
+  /// Sends a changed body. A refusal is told to the player, and is no failure of the task; `ct`
+  /// ends the wait for it.
+  static Task<> UploadBodyData(GameMode mode, Body::Metadata::SharedBody data,
+                               CancellationToken ct);
 
   /// Opens the editor. Throws while one is open.
   void Invoke() const;

@@ -31,7 +31,8 @@ void HomePage::OnBtnHelperClick() { Owner()->Open(GenericUIPath::GameplayHelperP
 void HomePage::OnBtnSettingsClick() { Owner()->Open<GameSettingWindow>().Forget(); }
 
 void HomePage::OnBtnChangeNicknameClick() {
-  ChangeNickname::ChangeAccountName({this, &HomePage::ShowNickname}).Forget();
+  ChangeNickname::ChangeAccountName({this, &HomePage::ShowNickname}, GetCancellationToken())
+      .Forget();
 }
 
 Task<> HomePage::OnOpen(CancellationToken ct) {

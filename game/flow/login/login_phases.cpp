@@ -171,7 +171,7 @@ Task<> LoginPhase::Run(CancellationToken entry) {
   Game::Cache()->RegisterAccountInfo(account);
   if (account.isNew) AnalyticsTracker::Register(account.accountName);
   AnalyticsTracker::Login(account.accountName);
-  if (account.accountName.empty()) co_await OperationHelper::ChangeNickname::First();
+  if (account.accountName.empty()) co_await OperationHelper::ChangeNickname::First({}, entry);
   entry.ThrowIfCancelled();
   ToNext(EnterGamePhase::GameStartDone);
   Log::Info("登陆完成");

@@ -9,23 +9,25 @@ namespace Ovanta::OperationHelper::ChangeNickname {
 
 using UI::NicknameWindow;
 
-Task<> First(Handler<std::string> callback) {
-  return ChangeName(NicknameWindow::SignIn, Util::BuiltinNickname::Random(), std::move(callback));
+Task<> First(Handler<std::string> callback, CancellationToken ct) {
+  return ChangeName(NicknameWindow::SignIn, Util::BuiltinNickname::Random(), std::move(callback),
+                    std::move(ct));
 }
 
-Task<> ChangeAccountName(Handler<std::string> callback) {
+Task<> ChangeAccountName(Handler<std::string> callback, CancellationToken ct) {
   return ChangeName(NicknameWindow::Edit, Game::Cache()->accountInfo.accountName,
-                    std::move(callback));
+                    std::move(callback), std::move(ct));
 }
 
-Task<> ChangeName(std::string windowPath, std::string oldName, Handler<std::string> callback) {
+Task<> ChangeName(std::string windowPath, std::string oldName, Handler<std::string> callback,
+                  CancellationToken ct) {
   const Ref<NicknameWindow> window =
       co_await UI::OverlayGroup()->Open<NicknameWindow, std::string>(windowPath, oldName);
-  const std::string newName = co_await UI::WaitCompleteThenClose(window);
+  const std::string newName = co_await UI::WaitCompleteThenClose(window, {}, ct);
 
   Network::Client::AccountInfo account = Game::Cache()->accountInfo;
   const auto request =
-      co_await AskServer<Network::Request::RequestNameChange>({}, account.clientId, newName);
+      co_await AskServer<Network::Request::RequestNameChange>(ct, account.clientId, newName);
   if (request->IsError()) co_return UI::TellPlayer("nickname_refused");
   account.accountName = newName;
   Game::Cache()->RegisterAccountInfo(account);

@@ -8,12 +8,14 @@
 #include "game/prelude.h"
 
 /// `callback` gets the new name. When the server refuses it, the old one stays and the player is
-/// told. A window that is closed without being confirmed cancels the task.
+/// told. A window that is closed without being confirmed cancels the task, and so does `ct`, which
+/// is the token of the procedure that asks.
 namespace Ovanta::OperationHelper::ChangeNickname {
 
 /// For an account without a name: suggests a random one.
-Task<> First(Handler<std::string> callback = {});
-Task<> ChangeAccountName(Handler<std::string> callback);
-Task<> ChangeName(std::string windowPath, std::string oldName, Handler<std::string> callback);
+Task<> First(Handler<std::string> callback, CancellationToken ct);
+Task<> ChangeAccountName(Handler<std::string> callback, CancellationToken ct);
+Task<> ChangeName(std::string windowPath, std::string oldName, Handler<std::string> callback,
+                  CancellationToken ct);
 
 }  // namespace Ovanta::OperationHelper::ChangeNickname

@@ -170,7 +170,7 @@ Task<> GamePlayProcedure::EditAndUpload(SharedBody body, CancellationToken ct) {
   EditBiology::Reedit(mode, body, [change](EditMode::EditChange made) { *change = made; }).Invoke();
   co_await Until([change] { return change->has_value(); }, ct);
   if ((*change)->isChanged && !IsLocalPlayerDead()) {
-    co_await EditBiology::UploadBodyData(mode, (*change)->bodyMetadata);
+    co_await EditBiology::UploadBodyData(mode, (*change)->bodyMetadata, ct);
   }
 }
 

@@ -25,9 +25,9 @@ class IConnectionHelper {
   virtual void Connect(ConnectCallback callback) = 0;
   virtual bool IsRequesting(const std::string& requestId) const = 0;
   /// Throws `std::runtime_error` without a connection. Every other failure is an error code in
-  /// what `callback` gets.
+  /// what `callback` gets, once; only a `Close` before the answer aborts the request instead.
   virtual void SendRequest(std::shared_ptr<IRequestHandler> handler, ResponseCallback callback) = 0;
-  /// The requests in flight never complete.
+  /// The requests in flight are aborted: whoever closes wants no more answers.
   virtual void Close() = 0;
   /// Delivers at most one outcome of connecting.
   virtual void OnUpdate(float time) = 0;

@@ -1,8 +1,10 @@
 #include "game/net/connection/server_connection_helper.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/reflect/enum_name.h"
 #include "game/core/logging/game_log.h"
 #include "game/net/conversions/server_command_converter.h"
@@ -75,8 +77,10 @@ void ServerConnectionHelper::SendRequest(std::shared_ptr<IRequestHandler> handle
     return callback(Failure(*handler, ServerErrorCode::SerializeError));
   }
   envelope.set_token(handler->Token());
-  _callbacks[handler->Token()] = {handler, std::move(callback)};
-  _session->SendMessage(handler->CommandType(), envelope);
+  if (!_session->SendMessage(handler->CommandType(), envelope)) {
+    return callback(Failure(*handler, ServerErrorCode::SendError));
+  }
+  _callbacks[handler->Token()] = {handler, std::move(callback), Time::Seconds()};
   _requestingSet.insert(handler->RequestId());
 }
 
@@ -88,15 +92,16 @@ void ServerConnectionHelper::Close() {
     session->OnMessageReceived.Clear();
     session->OnDisconnect.Clear();
   }
-  _callbacks.clear();
   // No outcome can come for a connect that was under way.
   _isTryingConnect = false;
   _connectCallback = nullptr;
+  EndInFlight(false);
 }
 
 void ServerConnectionHelper::OnUpdate(float /*time*/) {
   const auto self = shared_from_this();
   if (const auto client = _tcpClient) client->Dispatch();
+  GiveUpOnLateAnswers();
 }
 
 void ServerConnectionHelper::Revive(Handler<bool> onRevived) {
@@ -152,7 +157,7 @@ void ServerConnectionHelper::OnResponse(const MessageData& data) {
                         EnumName(ServerCommandType::Response),
                         GameLog::ToShortGuid(envelope.token()));
   }
-  const auto& [handler, callback] = entry.mapped();
+  const auto& [handler, callback, sentAt] = entry.mapped();
   _requestingSet.erase(handler->RequestId());
   callback(Convert(*handler, data, envelope.err_code()));
 }
@@ -166,9 +171,33 @@ void ServerConnectionHelper::OnSyncAct(const std::string& token) {
 void ServerConnectionHelper::OnSessionDisconnect() {
   const auto self = shared_from_this();
   GameLog::ConnectionInfo("[Socket]Connection loss");
-  _callbacks.clear();
+  EndInFlight(true);
   _proxy->OnDisconnected();
   OnConnectionLoss();
+}
+
+void ServerConnectionHelper::GiveUpOnLateAnswers() {
+  if (!IsActive()) return;
+  const auto late = std::ranges::find_if(_callbacks, [](const auto& entry) {
+    return Time::Seconds() - entry.second.sentAt > kAnswerSeconds;
+  });
+  if (late == _callbacks.end()) return;
+  Log::Warning("[Socket]No answer in {} s to {}", kAnswerSeconds, late->second.handler->ToString());
+  _session->SocketDisconnected();
+}
+
+void ServerConnectionHelper::EndInFlight(bool isLost) {
+  if (_callbacks.empty()) return;
+  const auto self = shared_from_this();
+  // A completion may send again, or close this helper.
+  for (const auto& [token, request] : std::exchange(_callbacks, {})) {
+    _requestingSet.erase(request.handler->RequestId());
+    if (isLost) {
+      request.callback(Failure(*request.handler, ServerErrorCode::ConnectionLost));
+    } else {
+      request.handler->Abort();
+    }
+  }
 }
 
 }  // namespace Ovanta::Network::Client

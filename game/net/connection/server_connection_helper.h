@@ -1,5 +1,8 @@
 /// The connection to the server: it sends requests, matches their answers by token, and passes
-/// pushes on to the proxy.
+/// pushes on to the proxy. A request that has waited `kAnswerSeconds` for its answer ends the
+/// connection, as a silent server does: an answer that went astray would leave its caller waiting
+/// for good. The wait is counted in frame time, so that a frame that stalls does not give up on an
+/// answer that came during it.
 #pragma once
 
 #include <map>
@@ -17,6 +20,8 @@ class ServerConnectionHelper final : public IConnectionHelper,
                                      public Trackable,
                                      public std::enable_shared_from_this<ServerConnectionHelper> {
  public:
+  static constexpr double kAnswerSeconds = 15;
+
   ServerConnectionHelper(std::shared_ptr<ISyncStreamProxy> proxy, std::string ip, int port);
 
   bool IsConnected() const override { return _tcpClient && _tcpClient->IsConnected(); }
@@ -33,6 +38,7 @@ class ServerConnectionHelper final : public IConnectionHelper,
   struct InFlight {
     std::shared_ptr<IRequestHandler> handler;
     ResponseCallback callback;
+    double sentAt;  ///< In frame time.
   };
 
   void OnClientEvent(Socket::ClientEvent event);
@@ -43,6 +49,9 @@ class ServerConnectionHelper final : public IConnectionHelper,
   void OnResponse(const Net::Message::MessageData& data);
   void OnSyncAct(const std::string& token);
   void OnSessionDisconnect();
+  void GiveUpOnLateAnswers();
+  /// Ends every request in flight, with `ConnectionLost` or aborted.
+  void EndInFlight(bool isLost);
 
   std::shared_ptr<ISyncStreamProxy> _proxy;
   std::string _ip;

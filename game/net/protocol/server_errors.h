@@ -18,14 +18,17 @@ enum class ServerErrorCode {
   UserIsDeadInSeason = 1005,
   UserIsNotInSeason = 1006,
   SummaryEndError = 1007,
-  /// These two are the client's own.
+  /// These are the client's own. A request that is sent ends with one of them when its frame
+  /// cannot go out, or when its connection ends before the answer comes.
   SerializeError = 10,
+  SendError = 11,
   DeserializeError = 20,
+  ConnectionLost = 30,
   Unknown = -9999,
 };
 BOOST_DESCRIBE_ENUM(ServerErrorCode, None, AccountInvalid, AccountNotExist, SeasonNotExist,
                     BodyDataNotExist, UserIsDeadInSeason, UserIsNotInSeason, SummaryEndError,
-                    SerializeError, DeserializeError, Unknown)
+                    SerializeError, SendError, DeserializeError, ConnectionLost, Unknown)
 
 namespace ErrorCodeAssertion {
 /// Returns for 0, and throws the `ClientSessionException` of any other code.

@@ -33,6 +33,7 @@ std::string RequestHandlerBase<>::ToString() const {
 }
 
 Task<> RequestHandlerBase<>::Wait(CancellationToken ct) {
+  ct.ThrowIfCancelled();
   if (!_isDone) co_await Until([this] { return _isDone; }, ct);
 }
 

@@ -1,5 +1,7 @@
 /// A request is one object, which carries its arguments and later its outcome. Nothing is thrown
-/// into the code that waits for it, and there is no time-out:
+/// into the code that waits for it, and every request that is sent ends: with its answer, with an
+/// error when it cannot be sent or its connection is lost first (an answer 15 seconds late counts
+/// as that), or aborted when the game closes the connection.
 ///
 ///     const auto login = Game::Connector()->SendRequest(std::make_shared<RequestLogin>(id));
 ///     co_await login->Wait(ct);
@@ -51,8 +53,10 @@ class IRequestHandler {
 template <class TResponse = void>
 class RequestHandlerBase;
 
+/// Lives in a `shared_ptr`, which its `Wait` keeps.
 template <>
-class RequestHandlerBase<void> : public IRequestHandler {
+class RequestHandlerBase<void> : public IRequestHandler,
+                                 public std::enable_shared_from_this<RequestHandlerBase<>> {
  public:
   using ExceptionHandler = Handler<const Exceptions::ClientSessionException&>;
   using RequestCallback = Handler<const ProtoSync::Response&>;
@@ -73,7 +77,8 @@ class RequestHandlerBase<void> : public IRequestHandler {
   const Exceptions::ClientSessionException* Exception() const;
   std::string ToString() const override;
 
-  /// Until it is done. A request that was in flight when the connection was lost never is.
+  /// Until it is done. A cancelled token ends it with `CancelledError` even then, as it does any
+  /// wait, so that a request that its own exception handler gave up is not read on.
   Task<> Wait(CancellationToken ct = {});
   void Complete(SharedResponse response) final;
   /// An envelope that has not been converted completes nothing.

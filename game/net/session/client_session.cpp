@@ -4,8 +4,8 @@
 
 namespace Ovanta::Network::Client {
 
-void ClientSession::SendMessage(ServerCommand command, const google::protobuf::Message& request) {
-  SendMessage(Net::Message::MessageData(command, _parser.Serialize(request)), "");
+bool ClientSession::SendMessage(ServerCommand command, const google::protobuf::Message& request) {
+  return SendMessage(Net::Message::MessageData(command, _parser.Serialize(request)), "");
 }
 
 void ClientSession::OnConnected() {

@@ -13,8 +13,8 @@ class ClientSession final : public Socket::Session::TcpSession {
   ~ClientSession() override { Close(); }
 
   using TcpSession::SendMessage;
-  /// A failure is only logged.
-  void SendMessage(ServerCommand command, const google::protobuf::Message& request);
+  /// Tells whether the frame went out; why not is logged.
+  bool SendMessage(ServerCommand command, const google::protobuf::Message& request);
 
   Event<const Net::Message::MessageData&> OnMessageReceived;
   Event<> OnDisconnect;

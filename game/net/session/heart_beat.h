@@ -1,4 +1,6 @@
-/// Keeps a quiet connection alive, and is alone in finding a dead one. It goes by the wall clock.
+/// Keeps a quiet connection alive, and finds a dead one. It goes by the wall clock, and by what
+/// arrives: a send that completes only says that the bytes left, and a peer that has stopped
+/// reading takes them all the same.
 #pragma once
 
 #include <atomic>
@@ -11,7 +13,8 @@ namespace Ovanta::Network::Socket {
 
 class HeartBeat {
  public:
-  /// It pings after `interval` seconds without traffic, and expires `expire` seconds later.
+  /// It pings after `interval` seconds in which nothing arrived, and expires `expire` seconds
+  /// later.
   /// `session` owns it.
   HeartBeat(int interval, int expire, Session::ISession& session)
       : _interval(interval), _expire(expire), _session(&session) {}
@@ -21,9 +24,8 @@ class HeartBeat {
   /// On the main thread, once a frame.
   void Check();
 
-  /// From any thread. A completed send counts as traffic, even when it was a ping.
+  /// From any thread, for every frame that arrives.
   void OnRecvMsg(const Net::Message::MessageData& msg);
-  void OnMsgSendedSucc() { UpdateCommucatioTime(); }
   void UpdateCommucatioTime();
 
   void Send() { SendHeartBeat(); }

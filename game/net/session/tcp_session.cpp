@@ -65,10 +65,10 @@ bool TcpSession::SendMessage(std::string_view buff, std::string token) {
   return true;
 }
 
-void TcpSession::SendMessage(const MessageData& data, std::string token) {
-  if (!SendMessage(data.Serialize(), std::move(token))) {
-    FLog::E("发送失败 data.type =[{}]", data.type);
-  }
+bool TcpSession::SendMessage(const MessageData& data, std::string token) {
+  if (SendMessage(data.Serialize(), std::move(token))) return true;
+  FLog::E("发送失败 data.type =[{}]", data.type);
+  return false;
 }
 
 void TcpSession::AddHeartBeat(std::shared_ptr<HeartBeat> beat) {
@@ -128,7 +128,6 @@ void TcpSession::ProcessSend(Operation operation) {
   if (operation->failed) return;
   std::string token = std::move(operation->userToken);
   _eventPool.Despawn(std::move(operation));
-  if (const auto beat = Locked(_heartBeat)) beat->OnMsgSendedSucc();
   _sessionEvents.Enqueue({SessionEventType::Sended, std::move(token)});
 }
 

@@ -49,12 +49,15 @@ class TcpSession : public ISession, public Trackable {
   void Update(float deltaTime) override;
   void Close() override;
   bool SendMessage(std::string_view buff, std::string token) override;
-  void SendMessage(const Net::Message::MessageData& data, std::string token);
+  bool SendMessage(const Net::Message::MessageData& data, std::string token);
   void AddHeartBeat(std::shared_ptr<HeartBeat> beat);
 
   /// Takes the next bytes of the stream, and queues the frames that they complete. Only one thread
   /// may be in it: the receive loop, when there is a socket.
   void OnDataRecved(std::string_view bytes);
+  /// Ends a connection that is known to be of no more use; its `Disconnected` event follows. The
+  /// heartbeat's expiry comes this way too.
+  void SocketDisconnected();
 
  protected:
   virtual const Message::IMsgSplit& MsgSplitor() const = 0;
@@ -75,7 +78,6 @@ class TcpSession : public ISession, public Trackable {
   void ProcessSend(Operation operation);
   void RecvMsg(std::string_view& unread);
   void DispatchEvent();
-  void SocketDisconnected();
   void HandleHeartBeatExpire() { SocketDisconnected(); }
   void Dispose();
 

@@ -4,6 +4,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -38,17 +39,24 @@ void WriteNumber(std::string& bytes, std::size_t number, int size) {
   for (int i = 0; i < size; ++i) bytes += static_cast<char>(number >> 8 * i);
 }
 
+int AnswerTo(int command) {
+  return command == 1009 ? 2010 : command == 1010 ? 2009 : command + 1000;
+}
+
+std::string FrameOf(int command, const proto_sync::Response& response) {
+  std::string frame;
+  WriteNumber(frame, response.ByteSizeLong() + 2, 4);
+  WriteNumber(frame, command, 2);
+  return frame + response.SerializeAsString();
+}
+
 std::string RefusalOf(int command, const std::string& frame) {
   proto_sync::Request request;
   request.ParseFromString(frame.substr(kHeaderSize));
   proto_sync::Response response;
   response.set_token(request.token());
   response.set_err_code(kErrorCode);
-
-  std::string answer;
-  WriteNumber(answer, response.ByteSizeLong() + 2, 4);
-  WriteNumber(answer, command == 1009 ? 2010 : command == 1010 ? 2009 : command + 1000, 2);
-  return answer + response.SerializeAsString();
+  return FrameOf(AnswerTo(command), response);
 }
 
 }  // namespace
@@ -56,7 +64,7 @@ std::string RefusalOf(int command, const std::string& frame) {
 /// Passes on whole frames, so that an answer of its own never lands inside one of the server's.
 class FaultProxy::Relay {
  public:
-  enum class Fault { Cut, Refuse };
+  enum class Fault { Cut, Refuse, Mute, Mistoken };
 
   explicit Relay(int serverPort) : _server(asio::ip::address_v4::loopback(), serverPort) {
     Accept();
@@ -73,6 +81,12 @@ class FaultProxy::Relay {
 
   void Cut() {
     asio::post(_io, [this] { CloseAll(); });
+  }
+
+  void Mute() {
+    asio::post(_io, [this] {
+      for (End& end : _ends) _muted.insert(&end);
+    });
   }
 
   void Plan(int command, Fault fault) {
@@ -116,15 +130,37 @@ class FaultProxy::Relay {
   void Pass(End& from, End& to) {
     const int command = ReadNumber(std::string_view(from.frame).substr(kLengthSize, 2));
     Note(command);
+    if (_muted.contains(&from)) return;
     Error ignored;
     const auto fault = _faults.extract(command);
     if (fault.empty()) {
-      asio::write(to.socket, asio::buffer(from.frame), ignored);
+      asio::write(to.socket, asio::buffer(Mistokened(command, from.frame)), ignored);
       return;
     }
     --_pending;
-    if (fault.mapped() == Fault::Cut) return CloseAll();
-    asio::write(from.socket, asio::buffer(RefusalOf(command, from.frame)), ignored);
+    switch (fault.mapped()) {
+      case Fault::Cut:
+        return CloseAll();
+      case Fault::Refuse:
+        asio::write(from.socket, asio::buffer(RefusalOf(command, from.frame)), ignored);
+        return;
+      case Fault::Mute:
+        _muted.insert({&from, &to});
+        return;
+      case Fault::Mistoken:
+        _mistokened.insert(AnswerTo(command));
+        asio::write(to.socket, asio::buffer(from.frame), ignored);
+        return;
+    }
+  }
+
+  /// The frame, or the answer that it is with a token that no request has.
+  std::string Mistokened(int command, const std::string& frame) {
+    if (_mistokened.erase(command) == 0) return frame;
+    proto_sync::Response response;
+    response.ParseFromString(frame.substr(kHeaderSize));
+    response.set_token(std::string(response.token().size(), 'f'));
+    return FrameOf(command, response);
   }
 
   static void Close(End& end) {
@@ -142,6 +178,8 @@ class FaultProxy::Relay {
   const int _port = _acceptor.local_endpoint().port();
   std::list<End> _ends;
   std::multimap<int, Fault> _faults;
+  std::set<const End*> _muted;
+  std::multiset<int> _mistokened;  ///< The commands of answers to change.
   std::atomic<int> _pending = 0;
   std::thread _thread;
 
@@ -175,5 +213,9 @@ int FaultProxy::PendingFaults() const { return _relay->PendingFaults(); }
 std::vector<FaultProxy::TimePoint> FaultProxy::Arrivals(int command) const {
   return _relay->Arrivals(command);
 }
+
+void FaultProxy::Mute() { _relay->Mute(); }
+void FaultProxy::MuteAt(int command) { _relay->Plan(command, Relay::Fault::Mute); }
+void FaultProxy::Mistoken(int command) { _relay->Plan(command, Relay::Fault::Mistoken); }
 
 }  // namespace Drive

@@ -32,6 +32,15 @@ class FaultProxy {
   using TimePoint = std::chrono::steady_clock::time_point;
   /// When each request with that command number came from the game, refused ones too.
   std::vector<TimePoint> Arrivals(int command) const;
+
+  // A server that is still there, and does not answer.
+  /// The connections that are open now pass nothing on any more, either way, and stay open. New
+  /// ones work.
+  void Mute();
+  /// The same in place of passing on the next request with that command number.
+  void MuteAt(int command);
+  /// Passes on the answer to the next request with that command number under another token.
+  void Mistoken(int command);
 };
 
 }  // namespace Drive

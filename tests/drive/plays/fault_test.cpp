@@ -22,7 +22,7 @@ class FaultTest : public PlayTest {
   }
 
   void PlayThroughLoss(const std::string& script) {
-    expectedErrors = "\\[Socket\\]";
+    expectedErrors = kErrorsOfALoss;
     EXPECT_THAT(Play(script), testing::HasSubstr("No connection to the server"));
   }
 };

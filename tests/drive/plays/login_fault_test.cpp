@@ -56,14 +56,15 @@ class LoginFaultTest : public PlayTest {
   }
 };
 
+// Three refusals, so that the fourth login comes within the 10 s in which a server waits for a
+// connection to log in; the later steps of 8 s are the login phase's own test.
 TEST_F(LoginFaultTest, RefusedLoginsComeFurtherApartAreToldAndALaterOneLogsIn) {
-  RefuseLogins(5);
+  RefuseLogins(3);
   const std::string output =
-      Play(kLogIn + kToldOfRefusal + "wait SignInNicknameWindow 40\n gone DialogBox\n" +
+      Play(kLogIn + kToldOfRefusal + "wait SignInNicknameWindow 20\n gone DialogBox\n" +
            kAcceptNickname);
   EXPECT_THAT(output, HasSubstr("(code 1999)"));
-  EXPECT_THAT(LoginGaps(), ElementsAre(DoubleNear(1, 0.5), DoubleNear(2, 0.5), DoubleNear(4, 0.5),
-                                       DoubleNear(8, 0.5), DoubleNear(8, 0.5)));
+  EXPECT_THAT(LoginGaps(), ElementsAre(DoubleNear(1, 0.5), DoubleNear(2, 0.5), DoubleNear(4, 0.5)));
 }
 
 TEST_F(LoginFaultTest, TheRefusalDialogLeadsBackToTheStartPage) {

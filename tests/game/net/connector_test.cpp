@@ -235,7 +235,9 @@ TEST_F(ConnectorTest, ALostConnectionRebootsOnceAndTheNextOneWorks) {
   StepSeconds(20);
   EXPECT_EQ(reboots, 1);
   EXPECT_TRUE(connector->isConnectionLoss);
-  EXPECT_FALSE(lost->IsDone());
+  ASSERT_TRUE(lost->IsError());
+  EXPECT_EQ(GetErrorCode(*lost->Exception()), ServerErrorCode::ConnectionLost);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("服务端通信异常，错误码:30, msg:未知错误"));
   EXPECT_THAT([&] { Send<RequestServerSettings>(); },
               ThrowsMessage<std::runtime_error>("[Socket]Client not connected"));
 
@@ -259,8 +261,67 @@ TEST_F(ConnectorTest, AnAnswerMayReplaceTheConnectionThatDeliversIt) {
   peer->Write(answer(first) + answer(second) + WorldFrame(1, "late"));
   ASSERT_TRUE(Pump([&] { return first->IsDone(); }));
   Step(2);
-  EXPECT_FALSE(second->IsDone());
+  // Its answer came on a connection that had been closed, and nobody waits for it.
+  EXPECT_TRUE(second->IsAborted());
+  EXPECT_FALSE(second->IsError());
   EXPECT_TRUE(peer->SeesTheEnd());
+}
+
+TEST_F(ConnectorTest, AnAnswerThatNeverComesCountsAsALostConnectionAfterFifteenSeconds) {
+  int reboots = 0;
+  const ScopedDisposable counting(EventSystem::Subscribe<>(
+      *Game::Events(), Events::GlobalEvents::Keys::OnSoftReboot, [&] { ++reboots; }));
+  Connect();
+  const auto unanswered = Send<RequestMemberGet>(1, 1);
+  const auto answered = Send<RequestServerSettings>();
+  peer->ReadFrame();
+  peer->ReadFrame();
+  StepSeconds(10);
+  // The server is there, and says so, which keeps the heartbeat content.
+  Answer(answered, 2013, "ServerSettingResp", "");
+  StepSeconds(4.9F);
+  EXPECT_FALSE(unanswered->IsDone());
+  EXPECT_FALSE(connector->isConnectionLoss);
+
+  StepSeconds(0.2F);
+  ASSERT_TRUE(unanswered->IsError());
+  EXPECT_EQ(GetErrorCode(*unanswered->Exception()), ServerErrorCode::ConnectionLost);
+  EXPECT_EQ(reboots, 1);
+  EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("[Socket]No answer in 15 s to "
+                                                        "[<color=green>MemberGetReq</color>]")));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("服务端通信异常，错误码:30, msg:未知错误"));
+}
+
+TEST_F(ConnectorTest, ARequestThatCannotGoOutEndsAtOnce) {
+  Connect();
+  // A device's id can be any length, but a frame cannot.
+  const auto login = Send<RequestLogin>(std::string(ClientSession::kBufferSize, 'x'));
+  ASSERT_TRUE(login->IsError());
+  EXPECT_EQ(GetErrorCode(*login->Exception()), ServerErrorCode::SendError);
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre(HasSubstr("失败原因: buff length not enough"),
+                          "发送失败 data.type =[1001]", "服务端通信异常，错误码:11, msg:未知错误"));
+  Send<RequestServerSettings>();
+  EXPECT_EQ(peer->ReadFrame().substr(4, 2), Hex("F5 03")) << "Nothing went before it";
+}
+
+TEST_F(ConnectorTest, AWaitKeepsItsRequestAndACancelledTokenEndsItEvenWhenItIsDone) {
+  auto request = std::make_shared<RequestServerSettings>();
+  const std::weak_ptr<RequestServerSettings> kept = request;
+  const CancellationSource source;
+  const Task<> waiting = request->Wait(source.Token());
+  request = nullptr;
+  Step(2);
+  EXPECT_FALSE(kept.expired());
+  source.Cancel();
+  Step();
+  EXPECT_TRUE(waiting.IsCancelled());
+  EXPECT_TRUE(kept.expired());
+
+  const auto aborted = std::make_shared<RequestServerSettings>();
+  aborted->Abort();
+  EXPECT_TRUE(aborted->Wait().IsDone());
+  EXPECT_TRUE(aborted->Wait(source.Token()).IsCancelled());
 }
 
 TEST_F(ConnectorTest, ARebootBeforeTheFirstLoginDoesNotQuit) {

@@ -167,20 +167,22 @@ TEST_F(SessionTest, FramesFromSeveralThreadsNeverInterleave) {
   EXPECT_THAT(counts, testing::Each(testing::Pair(testing::_, kEach)));
 }
 
-TEST_F(SessionTest, AQuietConnectionLivesOnItsOwnPings) {
+TEST_F(SessionTest, APeerThatTakesThePingsAndSaysNothingIsGivenUp) {
   Connect();
   At(5s);
   EXPECT_THAT(log.TakeInfos(), IsEmpty());
-  for (int ping = 1; ping <= 5; ++ping) {
-    At(ping * 5100ms);
+  // Each ping reaches the peer, so its send completes, and that keeps nothing alive.
+  for (const auto time : {5100ms, 10200ms}) {
+    At(time);
     EXPECT_EQ(peer->ReadFrame(), kPing);
-    // Only the completed send refreshes the clock here: it is queued before this one completes.
-    std::atomic<bool> done = false;
-    const auto later = TcpSocket::Connect("127.0.0.1", port.Number(), [&](auto) { done = true; });
-    ASSERT_TRUE(WaitFor([&] { return done.load(); }));
     EXPECT_THAT(log.TakeInfos(), ElementsAre("[session-0][Heart Beat] Send"));
   }
+  At(15s);
   EXPECT_TRUE(session->IsConnected());
+  At(15100ms);
+  EXPECT_EQ(session->GetStatus(), SessionStatus::DisConnected);
+  EXPECT_EQ(disconnects, 1);
+  EXPECT_THAT(log.TakeInfos(), ElementsAre("[session-0][Heart Beat][10秒] Timeout"));
 }
 
 TEST_F(SessionTest, OnlyTheHeartbeatFindsThatThePeerIsGone) {

@@ -1,0 +1,76 @@
+#include <chrono>
+
+#include "tests/drive/plays/play_test.h"
+
+namespace Drive {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using testing::AllOf;
+using testing::Gt;
+using testing::HasSubstr;
+using testing::Lt;
+
+constexpr int kServerSettingsRequest = 1013;
+constexpr int kLoginRequest = 1001;
+
+class LivenessTest : public PlayTest {
+ protected:
+  LivenessTest() { Serve(300, kImmortal); }
+
+  /// Plays `before`, has the server fall silent with `fallSilent`, and plays `after` once the game
+  /// has given up, told the player and started over. Returns the seconds from the silence to the
+  /// toast.
+  double GiveUpBetween(const std::string& before, const std::function<void()>& fallSilent,
+                       const std::string& after) {
+    std::vector<Clock::time_point> signals;
+    onSignal = [&] {
+      signals.push_back(Clock::now());
+      if (signals.size() == 1 && fallSilent) fallSilent();
+    };
+    expectedErrors = kErrorsOfALoss;
+    const std::string shown =
+        Play(before + Signal() + "wait UiToast 30\n" + Signal() + "texts\n" + after);
+    EXPECT_THAT(shown, HasSubstr("No connection to the server"));
+    if (signals.size() != 2) {
+      ADD_FAILURE() << "The game never gave up";
+      return 0;
+    }
+    return std::chrono::duration<double>(signals[1] - signals[0]).count();
+  }
+};
+
+/// Fifteen seconds of silence, and a reboot that takes no more than a few frames.
+const auto kAfterASilence = AllOf(Gt(14.5), Lt(20.0));
+
+TEST_F(LivenessTest, AServerThatFallsSilentAtTheLoginIsGivenUp) {
+  proxy->MuteAt(kServerSettingsRequest);
+  EXPECT_THAT(GiveUpBetween(kLogIn, {}, kLogIn + kAcceptNickname), kAfterASilence);
+}
+
+TEST_F(LivenessTest, AServerThatFallsSilentInPlayIsGivenUp) {
+  const std::string toPlay = kLogIn + kAcceptNickname + kOpenEditor + kConfirmDesign + kReachPlay;
+  EXPECT_THAT(
+      GiveUpBetween(toPlay, [this] { proxy->Mute(); }, kLogIn + kReachPlay), kAfterASilence);
+}
+
+TEST_F(LivenessTest, AnAnswerThatFindsNoRequestIsWaitedForAsLongAsASilence) {
+  proxy->Mistoken(kLoginRequest);
+  EXPECT_THAT(GiveUpBetween(kLogIn, {}, kLogIn + kAcceptNickname), kAfterASilence);
+  EXPECT_EQ(proxy->PendingFaults(), 0);
+}
+
+TEST_F(LivenessTest, ALoginTooLongToSendIsRefusedWithoutWaiting) {
+  // An id that no frame can carry: each login fails at once, as a refusal that the player is told.
+  folder.Write("game/device-id", std::string(20 << 20, 'x'));
+  expectedErrors =
+      R"(buff length not enough send\[20971616\]>\[102400\]|data\.type =\[1001\]|错误码:11)";
+  const std::string toldOfRefusal = "wait DialogBox 30\n texts\n";
+  const std::string shown =
+      Play(kLogIn + toldOfRefusal + "press OnBtnCompleteClick\n gone DialogBox\n" + kLogIn +
+           toldOfRefusal);
+  EXPECT_THAT(shown, HasSubstr("(code 11)"));
+}
+
+}  // namespace
+}  // namespace Drive
