@@ -19,7 +19,14 @@ Client::Client(const Options& options) : _signals(CatchQuitSignals()) {
   }
   const auto dataFolder = options.dataFolder ? *options.dataFolder : DataFolder::Default();
   DataFolder::Open(dataFolder);
-  Log::OpenFile(dataFolder / "ovanta.log");
+  const auto logFile = dataFolder / "ovanta.log";
+  try {
+    Log::OpenFile(logFile);
+  } catch (const std::exception& error) {
+    // A folder that takes no new file, as a read-only one, still plays.
+    Log::Warning("The log cannot be written to {}, and goes to the terminal alone: {}",
+                 logFile.string(), error.what());
+  }
 
   RegisterGameTypes();
   _window.emplace(WindowOptions{.title = "Ovanta", .size = options.size});

@@ -34,12 +34,20 @@ fs::path DefaultDataFolder() {
 }
 
 /// Each connection takes a descriptor, and the usual limit of 1,024 would cut the crowd short.
-void AllowConnections(std::size_t count) {
+/// Returns as many connections as the descriptors allow, up to `count`.
+std::size_t AllowConnections(std::size_t count) {
   constexpr rlim_t kOthers = 64;
   rlimit limit{};
-  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= count + kOthers) return;
-  limit.rlim_cur = std::min<rlim_t>(count + kOthers, limit.rlim_max);
-  setrlimit(RLIMIT_NOFILE, &limit);
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return count;
+  if (limit.rlim_cur < count + kOthers) {
+    limit.rlim_cur = std::min<rlim_t>(count + kOthers, limit.rlim_max);
+    if (setrlimit(RLIMIT_NOFILE, &limit) != 0) getrlimit(RLIMIT_NOFILE, &limit);
+  }
+  const rlim_t allowed = limit.rlim_cur > kOthers + 1 ? limit.rlim_cur - kOthers : 1;
+  if (count <= allowed) return count;
+  Log::Warn(fmt::format("The server may open {} files, so it takes {} connections, not {}",
+                        limit.rlim_cur, allowed, count));
+  return allowed;
 }
 
 void Run(const asio::ip::tcp::endpoint& address, std::size_t mostConnections,
@@ -47,10 +55,9 @@ void Run(const asio::ip::tcp::endpoint& address, std::size_t mostConnections,
   asio::io_context context;
   asio::signal_set signals(context, SIGINT, SIGTERM);
   signals.async_wait([&](auto, int) { context.stop(); });
-  AllowConnections(mostConnections);
   Log::CatchLibraryMessages();
   // The port comes first: a second server must leave the accounts of the first alone.
-  Listener listener(context, address, mostConnections);
+  Listener listener(context, address, AllowConnections(mostConnections));
   Lobby lobby(options);
   fmt::print("Listening on {}:{}\n", address.address().to_string(), listener.Port());
   std::fflush(stdout);

@@ -34,6 +34,17 @@ bool IsStagedCopy(const fs::path& file, const fs::path& candidate) {
   throw std::system_error(error, std::generic_category(), "Cannot " + step + " " + file.string());
 }
 
+/// A file's name is in its folder, which needs a sync of its own for a new name to survive a power
+/// cut.
+void SyncFolder(const fs::path& file) {
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) Fail("sync the folder of", file);
+  const int error = fsync(descriptor) != 0 ? errno : 0;
+  close(descriptor);
+  if (error != 0) Fail("sync the folder of", file, error);
+}
+
 }  // namespace
 
 std::optional<std::string> ReadIfPresent(const fs::path& file) {
@@ -58,6 +69,7 @@ void ReplacePrivately(const fs::path& file, std::string_view content) {
     unlink(staged.c_str());
     Fail("write", file, error);
   }
+  SyncFolder(file);
 }
 
 void RemoveStaged(const fs::path& file) {
@@ -85,6 +97,8 @@ void AppendPrivately(const fs::path& file, std::string_view content) {
     Fail("write", file, error);
   }
   if (close(descriptor) != 0) Fail("write", file);
+  // The file was new, or emptied by a crash before its first line.
+  if (before.st_size == 0) SyncFolder(file);
 }
 
 fs::path SetAside(const fs::path& file, std::string_view suffix) {

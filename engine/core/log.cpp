@@ -5,15 +5,74 @@
 #include <mutex>
 #include <utility>
 
+#include <spdlog/details/file_helper.h>
+#include <spdlog/details/null_mutex.h>
 #include <spdlog/logger.h>
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <unistd.h>
 
 namespace Engine::Log {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* kPattern = "%H:%M:%S.%e [%^%l%$] %v";
+
+/// The file of this run. What was there before moves to the same name with ".1", which keeps the
+/// log of a run that crashed; so does the file when it outgrows the limit, so that a flood of lines
+/// takes no more than twice that on disk.
+class RotatingFile final : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
+ public:
+  RotatingFile(fs::path path, std::size_t limit) : _path(std::move(path)), _limit(limit) {
+    // Only a file that was set aside is overwritten: a folder that takes no rename keeps it, and
+    // this run logs to the terminal alone.
+    SetAside();
+    Open();
+  }
+
+ protected:
+  void sink_it_(const spdlog::details::log_msg& message) override {
+    spdlog::memory_buf_t line;
+    formatter_->format(message, line);
+    if (_size > 0 && _size + line.size() > _limit) Rotate();
+    _file.write(line);
+    _size += line.size();
+  }
+
+  void flush_() override { _file.flush(); }
+
+ private:
+  void SetAside() {
+    std::error_code missing;
+    if (fs::symlink_status(_path, missing).type() == fs::file_type::not_found) return;
+    fs::rename(_path, _path.string() + ".1");
+  }
+
+  void Open() {
+    _file.open(_path.string(), /*truncate=*/true);
+    fs::permissions(_path, fs::perms::owner_read | fs::perms::owner_write);
+    _size = 0;
+  }
+
+  void Rotate() {
+    _file.close();
+    try {
+      SetAside();
+    } catch (const fs::filesystem_error&) {
+      // The file grows on, rather than lose what it holds.
+      _limit = static_cast<std::size_t>(-1);
+      _file.open(_path.string());
+      return;
+    }
+    Open();
+  }
+
+  fs::path _path;
+  std::size_t _limit;
+  std::size_t _size = 0;  ///< Counted, which spares a look at the file for each line.
+  spdlog::details::file_helper _file;
+};
 
 struct Outputs {
   Outputs() { terminal.set_pattern(kPattern); }
@@ -90,10 +149,8 @@ std::string Describe(const std::exception_ptr& error) {
 
 void Exception(const std::exception_ptr& error) { Write(Level::Error, Describe(error)); }
 
-void OpenFile(const std::string& path) {
-  auto sink = std::make_shared<spdlog::sinks::basic_file_sink_st>(path, /*truncate=*/true);
-  using std::filesystem::perms;
-  std::filesystem::permissions(path, perms::owner_read | perms::owner_write);
+void OpenFile(const std::string& path, std::size_t limit) {
+  auto sink = std::make_shared<RotatingFile>(path, limit);
 
   Outputs& outputs = TheOutputs();
   const std::scoped_lock lock(outputs.mutex);

@@ -2,6 +2,7 @@
 /// write.
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <string>
@@ -47,8 +48,10 @@ void Guarded(Action&& action) noexcept {
   }
 }
 
-/// Also writes the log to `path`, which starts empty and is readable by its owner only.
-void OpenFile(const std::string& path);
+/// Also writes the log to `path`, which starts empty and is readable by its owner only. The file
+/// found there, and the file whenever it would outgrow `limit`, moves to `path` with ".1". Throws
+/// when the file cannot be set aside or opened, and then leaves the log as it was.
+void OpenFile(const std::string& path, std::size_t limit = 16 * 1024 * 1024);
 
 /// Sends every line to `listener` in place of the terminal; an empty listener undoes that.
 void Redirect(std::function<void(Level, std::string_view)> listener);

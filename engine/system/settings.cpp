@@ -56,10 +56,12 @@ class Store : public Trackable {
       if (!stored.is_object()) throw JsonError("expected an object");
       _values = std::move(stored);
     } catch (const std::exception& error) {
-      const fs::path aside = _file.string() + ".unreadable";
-      fs::rename(_file, aside, ignored);
-      Log::Warning("The settings cannot be read and were moved to {}: {}", aside.string(),
-                   error.what());
+      // Numbered, so that a second bad file leaves the first one for the bug report.
+      int number = 1;
+      const auto aside = [&] { return fmt::format("{}.unreadable.{}", _file.string(), number); };
+      while (fs::exists(aside(), ignored)) ++number;
+      fs::rename(_file, aside(), ignored);
+      Log::Warning("The settings cannot be read and were moved to {}: {}", aside(), error.what());
     }
   }
 

@@ -97,7 +97,7 @@ void BodyController::RebuildAttach(const Metadata::AttachMetadata& metadata, Bod
 }
 
 float BodyController::PlayScale() const {
-  const int increment = (*Game::Config())[_gameMode].gameConfig->size.sizeGearIncrement;
+  const int increment = (*Game::Config())[_gameMode]->gameConfig->size.sizeGearIncrement;
   const float area = 1 + static_cast<float>(increment) / 100 * static_cast<float>(_sizeGear);
   return area > 0 ? baseScale * std::sqrt(area) : baseScale;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <ranges>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -74,13 +75,14 @@ Accounts::Accounts(const std::filesystem::path& folder)
       SetDamagedAside(_journal);
     }
   }
+  for (int id = 1; id <= Count(); ++id) _ids.emplace((*this)[id].key, id);
   // A folder that cannot be written to is better found now than at the first login.
   Fold();
 }
 
 int Accounts::Find(const std::string& key) const {
-  const auto found = std::ranges::find(_accounts, key, &Account::key);
-  return found == _accounts.end() ? 0 : static_cast<int>(found - _accounts.begin()) + 1;
+  const auto found = _ids.find(key);
+  return found != _ids.end() ? found->second : 0;
 }
 
 int Accounts::Create(const std::string& key) {
@@ -102,17 +104,41 @@ void Accounts::Award(int id, int score) {
 }
 
 void Accounts::Store(int id, Account account) {
-  AppendPrivately(_journal, Json::Write(Change{id, account}).dump() + "\n");
+  _uncommitted += Json::Write(Change{id, account}).dump() + "\n";
   if (id > Count()) {
+    _undo.emplace_back(id, std::nullopt);
+    _ids.emplace(account.key, id);
     _accounts.push_back(std::move(account));
   } else {
-    _accounts.at(id - 1) = std::move(account);
+    _undo.emplace_back(id, std::exchange(_accounts.at(id - 1), std::move(account)));
   }
-  if (++_changes < kChangesPerFold) return;
+}
+
+void Accounts::Commit() {
+  if (_undo.empty()) return;
+  try {
+    AppendPrivately(_journal, _uncommitted);
+  } catch (const std::system_error&) {
+    for (auto& [id, before] : std::views::reverse(_undo)) {
+      if (before) {
+        _accounts.at(id - 1) = std::move(*before);
+      } else {
+        _ids.erase(_accounts.back().key);
+        _accounts.pop_back();
+      }
+    }
+    _uncommitted.clear();
+    _undo.clear();
+    throw;
+  }
+  _changes += Uncommitted();
+  _uncommitted.clear();
+  _undo.clear();
+  if (_changes < kChangesPerFold) return;
   try {
     Fold();
   } catch (const std::system_error& error) {
-    // The change is safe in the journal, which is folded at the next chance.
+    // The changes are safe in the journal, which is folded at the next chance.
     Log::Warn(fmt::format("The accounts could not be folded: {}", error.what()));
   }
 }

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Ovanta::Server {
@@ -13,10 +16,11 @@ struct Account {
   int score = 0;
 };
 
-/// An account's client id is its place in the file, counted from 1. A change is synced to the
-/// journal before it is taken; one that cannot be stored throws `std::system_error` and leaves
-/// everything as it was. The journal is folded into the file at start and every few thousand
-/// changes, so that a change costs the size of the change.
+/// An account's client id is its place in the file, counted from 1. A change is taken at once, and
+/// `Commit` stores all those since the last with one sync of the journal, so that many changes in a
+/// frame cost one sync; nothing that tells of a change may leave before its commit. The journal is
+/// folded into the file at start and every few thousand changes, so that a change costs the size of
+/// the change.
 class Accounts {
  public:
   /// A file that holds no list of accounts is set aside, with a warning, and so is a journal that
@@ -32,8 +36,14 @@ class Accounts {
   void Rename(int id, const std::string& name);
   void Award(int id, int score);
 
+  /// Changes since the last commit.
+  int Uncommitted() const { return static_cast<int>(_undo.size()); }
+  /// Stores the changes since the last commit. One that cannot be stored throws
+  /// `std::system_error`, and undoes them all: accounts made since are gone again.
+  void Commit();
+
  private:
-  /// Journals the account of this id, which may be one past the last, then takes it.
+  /// Takes the account of this id, which may be one past the last, until the next commit.
   void Store(int id, Account account);
   /// Writes the file and empties the journal.
   void Fold();
@@ -41,7 +51,11 @@ class Accounts {
   std::filesystem::path _file;
   std::filesystem::path _journal;
   std::vector<Account> _accounts;
-  int _changes = 0;  ///< In the journal.
+  std::unordered_map<std::string, int> _ids;  ///< By key.
+  int _changes = 0;                           ///< In the journal.
+  /// The journal's lines since the last commit, and what each changed account was before.
+  std::string _uncommitted;
+  std::vector<std::pair<int, std::optional<Account>>> _undo;
 };
 
 }  // namespace Ovanta::Server

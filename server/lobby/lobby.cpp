@@ -1,5 +1,6 @@
 #include "server/lobby/lobby.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -34,13 +35,44 @@ bool Parse(std::string_view bytes, Message& message) {
 Lobby::Lobby(const Options& options)
     : _survival(Mode::Survival, options.configFolder),
       _battle(Mode::Battle, options.configFolder),
+      _clientConfig(DescribeRules(_survival, _battle)),
       _accounts(options.dataFolder),
       _dice(options.seed) {}
 
 void Lobby::Step() {
-  std::map<int, Room*> rooms;
-  for (const auto& [clientId, room] : _seats) rooms[room->season.Id()] = room.get();
-  for (const auto& [id, room] : rooms) Advance(*room);
+  std::map<const Room*, Watchers> watchers;
+  for (auto& [peer, session] : _sessions) {
+    if (const Room* room = RoomOf(session.clientId)) watchers[room].emplace_back(peer, &session);
+  }
+  for (const auto& room : _running) Advance(*room, watchers[room.get()]);
+  // A finished season is kept for its summaries, and costs no time a frame.
+  std::erase_if(_running, [](const std::shared_ptr<Room>& room) {
+    return room->season.Status() == SeasonStatus::Finish && room->recentFrames.empty();
+  });
+}
+
+void Lobby::Commit() {
+  bool isStored = true;
+  try {
+    _accounts.Commit();
+  } catch (const std::system_error& error) {
+    isStored = false;
+    Log::Warn(fmt::format("Changes to the accounts were lost: {}", error.what()));
+    // An account made since the last commit is gone again, with its seat, and nobody is logged in
+    // to it: its id is the next account's.
+    for (auto& [peer, session] : _sessions) {
+      if (session.clientId > _accounts.Count()) session = {};
+    }
+    std::erase_if(_seats, [&](const auto& seat) { return seat.first > _accounts.Count(); });
+  }
+  for (const Held& held : std::exchange(_held, {})) {
+    held.peer->Send(isStored || !held.ifLost ? held.frame : held.ifLost);
+  }
+}
+
+void Lobby::Forget(IPeer& peer) {
+  _sessions.erase(&peer);
+  std::erase_if(_held, [&](const Held& held) { return held.peer == &peer; });
 }
 
 void Lobby::Receive(IPeer& peer, Command command, std::string_view body) {
@@ -51,6 +83,7 @@ void Lobby::Receive(IPeer& peer, Command command, std::string_view body) {
 
   ProtoSync::Response response;
   response.set_token(request.token());
+  const int changes = _accounts.Uncommitted();
   try {
     Dispatch(_sessions[&peer], command, request.body(), *response.mutable_body());
   } catch (const Refusal& refusal) {
@@ -60,7 +93,19 @@ void Lobby::Receive(IPeer& peer, Command command, std::string_view body) {
     response.set_err_code(static_cast<int>(ErrorCode::Internal));
   }
   if (response.err_code() != 0) response.clear_body();
-  peer.Send(MakeFrame(AnswerTo(command), response.SerializeAsString()));
+  Frame ifLost;
+  if (_accounts.Uncommitted() != changes) {
+    ProtoSync::Response lost;
+    lost.set_token(request.token());
+    lost.set_err_code(static_cast<int>(ErrorCode::Internal));
+    ifLost = MakeFrame(AnswerTo(command), lost.SerializeAsString());
+  }
+  Send(peer, MakeFrame(AnswerTo(command), response.SerializeAsString()), std::move(ifLost));
+}
+
+void Lobby::Send(IPeer& peer, Frame frame, Frame ifLost) {
+  if (_accounts.Uncommitted() == 0) return peer.Send(std::move(frame));
+  _held.push_back({&peer, std::move(frame), std::move(ifLost)});
 }
 
 double Lobby::Now() {
@@ -72,28 +117,22 @@ Lobby::Room* Lobby::RoomOf(int clientId) const {
   return found != _seats.end() ? found->second.get() : nullptr;
 }
 
-void Lobby::Advance(Room& room) {
+void Lobby::Advance(Room& room, const Watchers& watchers) {
   Season& season = room.season;
   const bool hasNewFrame = season.Status() == SeasonStatus::OnGoing;
   for (const Member* member : season.Step()) {
-    try {
-      if (!member->robot) _accounts.Award(member->clientId, member->outcome->award);
-    } catch (const std::system_error& error) {
-      Log::Warn(fmt::format("Account {} lost its award: {}", member->clientId, error.what()));
+    // A member whose account could not be stored has lost its seat, and the id may be another's.
+    if (!member->robot && RoomOf(member->clientId) == &room) {
+      _accounts.Award(member->clientId, member->outcome->award);
     }
   }
   if (hasNewFrame) {
     room.recentFrames.push_back(Push(Command::SyncFrame, season, Report::Snapshot(season)));
     if (room.recentFrames.size() > kRecentFrames) room.recentFrames.pop_front();
   }
-  bool isWatched = false;
-  for (auto& [peer, session] : _sessions) {
-    if (RoomOf(session.clientId) != &room) continue;
-    isWatched = true;
-    Tell(*peer, session, room, hasNewFrame);
-  }
+  for (const auto& [peer, session] : watchers) Tell(*peer, *session, room, hasNewFrame);
   // Players who have gone may never come back for their summaries, and need nothing else.
-  if (!isWatched && season.Status() == SeasonStatus::Finish && !room.recentFrames.empty()) {
+  if (watchers.empty() && season.Status() == SeasonStatus::Finish && !room.recentFrames.empty()) {
     room.recentFrames = {};
     season.Clear();
   }
@@ -101,9 +140,9 @@ void Lobby::Advance(Room& room) {
 
 void Lobby::Tell(IPeer& peer, Session& session, const Room& room, bool hasNewFrame) {
   if (std::exchange(session.isCatchingUp, false)) {
-    for (const Frame& frame : room.recentFrames) peer.Send(frame);
+    for (const Frame& frame : room.recentFrames) Send(peer, frame);
   } else if (session.wantsFrames && hasNewFrame) {
-    peer.Send(room.recentFrames.back());
+    Send(peer, room.recentFrames.back());
   }
   if (!hasNewFrame) return;
 
@@ -111,12 +150,12 @@ void Lobby::Tell(IPeer& peer, Session& session, const Room& room, bool hasNewFra
   const bool isOver = season.Status() == SeasonStatus::Finish;
   if (isOver || season.GetWorld().Frame() % kFramesPerSecond == 0) {
     const Member& member = *season.FindMember(session.clientId);
-    peer.Send(Push(Command::SyncMemberBase, season, Report::Status(season, member)));
+    Send(peer, Push(Command::SyncMemberBase, season, Report::Status(season, member)));
   }
   if (isOver) {
     ProtoSync::SyncSeasonEnd end;
     end.set_season_id(season.Id());
-    peer.Send(Push(Command::SyncSeasonEnd, season, end));
+    Send(peer, Push(Command::SyncSeasonEnd, season, end));
   }
 }
 

@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "proto/messages.h"
 #include "server/lobby/accounts.h"
@@ -27,12 +29,15 @@ class Lobby {
   /// Throws when the settings or the accounts cannot be read.
   explicit Lobby(const Options& options);
 
-  /// Advances every season by a frame, and tells its players.
+  /// Advances every season that runs by a frame, and tells its players.
   void Step();
+  /// Stores the changes to the accounts since the last call with one sync, then sends what waited
+  /// for them. Call once a frame, after `Step`.
+  void Commit();
   /// A frame that no client should send closes the peer.
   void Receive(IPeer& peer, Command command, std::string_view body);
   /// Call before a peer is destroyed. Its account keeps its seat.
-  void Forget(IPeer& peer) { _sessions.erase(&peer); }
+  void Forget(IPeer& peer);
   bool HasLoggedIn(IPeer& peer) const {
     const auto found = _sessions.find(&peer);
     return found != _sessions.end() && found->second.clientId != 0;
@@ -53,15 +58,29 @@ class Lobby {
     std::deque<Frame> recentFrames;
   };
 
+  /// What is sent while changes to the accounts wait for their commit, in order. A change's own
+  /// answer is replaced by `ifLost` if the change cannot be stored.
+  struct Held {
+    IPeer* peer;
+    Frame frame;
+    Frame ifLost;
+  };
+
+  /// The peers of one room, with their sessions.
+  using Watchers = std::vector<std::pair<IPeer*, Session*>>;
+
   /// Thrown to refuse a request.
   struct Refusal {
     ErrorCode code;
   };
 
   static double Now();
+  static ProtoSync::ClientConfigGetResp DescribeRules(const Rules& survival, const Rules& battle);
 
   Room* RoomOf(int clientId) const;
-  void Advance(Room& room);
+  void Advance(Room& room, const Watchers& watchers);
+  /// Sends the frame now, or after the commit if a change waits for one.
+  void Send(IPeer& peer, Frame frame, Frame ifLost = nullptr);
   void Tell(IPeer& peer, Session& session, const Room& room, bool hasNewFrame);
 
   void Dispatch(Session& session, Command command, const google::protobuf::Any& request,
@@ -92,11 +111,16 @@ class Lobby {
 
   const Rules _survival;
   const Rules _battle;
+  /// The same for every client, and some kilobytes of JSON.
+  const ProtoSync::ClientConfigGetResp _clientConfig;
   Accounts _accounts;
   Dice _dice;
   std::map<IPeer*, Session> _sessions;
   /// By client id, from joining until the summary is acknowledged.
   std::map<int, std::shared_ptr<Room>> _seats;
+  /// By season id, until the season is over and holds nothing to send.
+  std::vector<std::shared_ptr<Room>> _running;
+  std::vector<Held> _held;
   int _lastSeasonId = 0;
 };
 

@@ -130,12 +130,13 @@ void Lobby::Seat(Session& session, const Wire::JoinReq& request) {
   auto body = ReadBody(request.body(), dna, rules);
   if (!body) throw Refusal{ErrorCode::BodyInvalid};
 
-  const auto waiting = std::ranges::find_if(_seats, [&](const auto& seat) {
-    return seat.second->season.HasRoom() && seat.second->season.GetRules().mode == mode;
+  const auto waiting = std::ranges::find_if(_running, [&](const auto& room) {
+    return room->season.HasRoom() && room->season.GetRules().mode == mode;
   });
   const std::shared_ptr<Room> room =
-      waiting != _seats.end() ? waiting->second
-                              : std::make_shared<Room>(++_lastSeasonId, rules, _dice.Seed());
+      waiting != _running.end()
+          ? *waiting
+          : _running.emplace_back(std::make_shared<Room>(++_lastSeasonId, rules, _dice.Seed()));
   room->season.Seat(clientId, _accounts[clientId].name, dna, std::move(*body));
   _seats[clientId] = room;
   session = {.clientId = clientId};
@@ -162,9 +163,9 @@ Wire::ServerSettingResp Lobby::Answer(Session&, const Wire::ServerSettingReq&) {
   return response;
 }
 
-Wire::ClientConfigGetResp Lobby::Answer(Session&, const Wire::ClientConfigGetReq&) {
+Wire::ClientConfigGetResp Lobby::DescribeRules(const Rules& survival, const Rules& battle) {
   Wire::ClientConfigGetResp response;
-  for (const Rules* rules : {&_survival, &_battle}) {
+  for (const Rules* rules : {&survival, &battle}) {
     auto& config = *response.add_configs();
     config.set_mode(static_cast<int>(rules->mode));
     config.set_season_setting(rules->season.ToJson());
@@ -172,6 +173,10 @@ Wire::ClientConfigGetResp Lobby::Answer(Session&, const Wire::ClientConfigGetReq
   }
   response.set_stop_server_time(kStopTime);
   return response;
+}
+
+Wire::ClientConfigGetResp Lobby::Answer(Session&, const Wire::ClientConfigGetReq&) {
+  return _clientConfig;
 }
 
 Wire::LoginResp Lobby::Answer(Session& session, const Wire::LoginReq& request) {

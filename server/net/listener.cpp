@@ -1,6 +1,11 @@
 #include "server/net/listener.h"
 
+#include <cerrno>
 #include <functional>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "server/lobby/lobby.h"
 #include "server/rules.h"
@@ -10,13 +15,22 @@ namespace {
 
 /// A client logs in right after connecting. One that does not holds a place that others need.
 constexpr int kLoginFrames = 10 * kFramesPerSecond;
+/// Some 2,000 a second, so that a crowd of 500 is in within a third of a second, and a frame stays
+/// short however many arrive while it is being served.
+constexpr int kAcceptsPerFrame = 64;
+
+int OpenSpare() { return open("/dev/null", O_RDONLY | O_CLOEXEC); }
 
 }  // namespace
 
 Listener::Listener(boost::asio::io_context& context, const boost::asio::ip::tcp::endpoint& address,
                    std::size_t mostConnections)
-    : _acceptor(context, address), _mostConnections(mostConnections) {
+    : _acceptor(context, address), _mostConnections(mostConnections), _spare(OpenSpare()) {
   _acceptor.non_blocking(true);
+}
+
+Listener::~Listener() {
+  if (_spare >= 0) close(_spare);
 }
 
 void Listener::Step(Lobby& lobby) {
@@ -27,10 +41,16 @@ void Listener::Step(Lobby& lobby) {
     return !connection->IsOpen();
   });
 
-  for (;;) {
+  for (int i = 0; i < kAcceptsPerFrame; ++i) {
     boost::system::error_code error;
     auto socket = _acceptor.accept(error);
-    if (error) return;
+    if (error == boost::asio::error::would_block || error == boost::asio::error::try_again) return;
+    if (error.value() == EMFILE || error.value() == ENFILE) {
+      TurnAway();
+      continue;
+    }
+    // Such as a client that has gone again before it was taken in.
+    if (error) continue;
     // One that finds no room is closed at once, so that its client sees a failed connection rather
     // than wait in the system's queue for as long as the others stay.
     if (_connections.size() >= _mostConnections) {
@@ -41,6 +61,13 @@ void Listener::Step(Lobby& lobby) {
         std::make_shared<Connection>(std::move(socket), std::bind_front(&Lobby::Receive, &lobby)));
     _connections.back()->Start();
   }
+}
+
+void Listener::TurnAway() {
+  if (_spare >= 0) close(_spare);
+  const int socket = ::accept(_acceptor.native_handle(), nullptr, nullptr);
+  if (socket >= 0) close(socket);
+  _spare = OpenSpare();
 }
 
 void Listener::NewTurn() {

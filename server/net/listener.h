@@ -24,18 +24,24 @@ class Listener {
            std::size_t mostConnections = kDefaultMostConnections);
   Listener(const Listener&) = delete;
   Listener& operator=(const Listener&) = delete;
+  ~Listener();
 
   int Port() const { return _acceptor.local_endpoint().port(); }
 
-  /// Call once a frame. Takes in the clients that wait, and lets go of those that have gone, those
-  /// that are too many and those that never log in.
+  /// Call once a frame. Takes in a few of the clients that wait, and lets go of those that have
+  /// gone, those that are too many and those that never log in.
   void Step(Lobby& lobby);
   /// Gives every connection a new turn without a frame passing.
   void NewTurn();
 
  private:
+  /// Closes the next waiting client at once, when there is no descriptor to take it in with.
+  void TurnAway();
+
   boost::asio::ip::tcp::acceptor _acceptor;
   std::size_t _mostConnections;
+  /// Held so that one can be freed to turn a client away when the descriptors have run out.
+  int _spare;
   std::vector<std::shared_ptr<Connection>> _connections;
 };
 

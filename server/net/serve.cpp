@@ -19,6 +19,8 @@ void Serve(boost::asio::io_context& context, Listener& listener, Lobby& lobby) {
   for (auto due = Clock::now(); !context.stopped();) {
     listener.Step(lobby);
     lobby.Step();
+    // One sync for all the frame's changes to the accounts, before the answers that tell of them.
+    lobby.Commit();
     // A short delay is made up for. After a long one, such as a suspend, the seasons just go on.
     due = std::max(due + Clock::duration(1s) / kFramesPerSecond, Clock::now() - 1s);
     // Handlers run one at a time, each connection's in turn, until the next frame is due.

@@ -1,8 +1,11 @@
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/client.h"
 #include "engine/assets/resources.h"
@@ -24,12 +27,12 @@ class AppTest : public testing::Test {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("XDG_DATA_HOME", folder.Path().c_str(), 1);
+    folder.Write("assets/Scenes/Empty.json", R"({"children": {"Camera": {"Camera": {}}}})");
   }
 
   /// Runs the program, whose scenes include "Empty", and keeps what it wrote to standard error.
   int Run(std::vector<const char*> arguments, const std::function<void(Client&)>& play = {}) {
     arguments.insert(arguments.begin(), "ovanta");
-    folder.Write("assets/Scenes/Empty.json", R"({"children": {"Camera": {"Camera": {}}}})");
     testing::internal::CaptureStderr();
     const int status = RunProgram({"ovanta"}, static_cast<int>(arguments.size()), arguments.data(),
                                   [&](const Options& options) {
@@ -90,6 +93,41 @@ TEST_F(AppTest, RunsAtTheTargetRateUntilASignalEndsItCleanly) {
     EXPECT_TRUE(toldOfQuit);
   }
   EXPECT_TRUE(std::filesystem::exists(folder.Path() / "ovanta/ovanta.log"));
+}
+
+// The owner's write bit does not hold back the superuser, so the run is made as nobody.
+TEST_F(AppTest, AFolderThatTakesNoLogStillStartsAndLogsToTheTerminal) {
+  const auto data = folder.Path() / "ovanta";
+  std::filesystem::create_directories(data);
+  folder.Write("ovanta/device-id", "0123456789abcdef0123456789abcdef\n");
+  using std::filesystem::perms;
+  std::filesystem::permissions(folder.Path(), perms(0755));
+  std::filesystem::permissions(data / "device-id", perms(0644));
+  std::filesystem::permissions(data, perms(0555));
+  int channel[2];
+  ASSERT_EQ(pipe(channel), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(channel[0]);
+    if (geteuid() == 0 && setuid(65534) != 0) _exit(3);
+    const int status = Run({"--scene", "Empty"}, [](Client&) {});
+    std::string said = complaint;
+    for (const std::string& warning : log.TakeWarnings()) said += warning + "\n";
+    _exit(write(channel[1], said.data(), said.size()) >= 0 ? status : 4);
+  }
+  close(channel[1]);
+  std::string said;
+  std::array<char, 4096> buffer{};
+  for (ssize_t got; (got = read(channel[0], buffer.data(), buffer.size())) > 0;) {
+    said.append(buffer.data(), got);
+  }
+  close(channel[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << " " << said;
+  EXPECT_THAT(said, testing::ContainsRegex("The log cannot be written to .*ovanta\\.log"));
+  EXPECT_FALSE(std::filesystem::exists(data / "ovanta.log"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // them, and OVANTA_SERVER_PORT points them at a running program instead, with OVANTA_SERVER_PID
 // for its memory: scripts/measure-server does that.
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -220,7 +222,35 @@ void Flood(int port, const std::string& key, const std::function<std::string(int
   }
 }
 
-TEST(Live, EverySeasonKeepsItsFramesWhileThreeConnectionsFlood) {
+/// Connects again and again, a batch at a time, and logs in each time with a new device id: each
+/// login makes an account. Returns how many were made.
+int FloodAccounts(int port, const std::string& device, Clock::time_point until) {
+  constexpr int kBatch = 8;
+  int made = 0;
+  for (int round = 0; Clock::now() < until; ++round) {
+    std::vector<std::unique_ptr<Player>> players;
+    for (int i = 0; i < kBatch; ++i) {
+      Wire::LoginReq login;
+      login.set_account_id(fmt::format("{} {} {}", device, round, i));
+      players.push_back(std::make_unique<Player>(port));
+      players.back()->Send(RequestFrame(1001, login));
+    }
+    for (const auto& player : players) {
+      Wire::Response response;
+      Wire::LoginResp answer;
+      const auto frame = player->Next(until);
+      made += frame && response.ParseFromString(frame->second) &&
+              response.body().UnpackTo(&answer) && answer.is_new();
+    }
+  }
+  return made;
+}
+
+using Flooder = std::function<void(int port, Clock::time_point until)>;
+
+/// Counts the frames that a season sends in each second while the flooders run, one thread each,
+/// and expects the frame rate in every second.
+void ExpectEverySecondsFramesWhile(const std::vector<Flooder>& flooders) {
   const int seconds = Setting("OVANTA_MEASURE_SECONDS", 3);
   LiveServer server;
   Player watcher(server.Port());
@@ -231,21 +261,8 @@ TEST(Live, EverySeasonKeepsItsFramesWhileThreeConnectionsFlood) {
 
   const auto start = Clock::now();
   const auto until = start + std::chrono::seconds(seconds);
-  std::vector<std::jthread> flooders;
-  flooders.emplace_back(Flood, server.Port(), "", [](int) { return Frame(5001, "\x01"); }, until);
-  flooders.emplace_back(
-      Flood, server.Port(), "", [](int) { return RequestFrame(1004, Wire::ClientConfigGetReq()); },
-      until);
-  // A rename is stored before it is answered.
-  flooders.emplace_back(
-      Flood, server.Port(), "renamer",
-      [](int id) {
-        Wire::NameChangeReq rename;
-        rename.set_client_id(id);
-        rename.set_account_name("Flood");
-        return RequestFrame(1014, rename);
-      },
-      until);
+  std::vector<std::jthread> threads;
+  for (const Flooder& flooder : flooders) threads.emplace_back(flooder, server.Port(), until);
 
   std::vector<int> perSecond(seconds);
   while (const auto frame = watcher.Next(until)) {
@@ -261,6 +278,42 @@ TEST(Live, EverySeasonKeepsItsFramesWhileThreeConnectionsFlood) {
     EXPECT_GE(fewest, 20);
     EXPECT_GE(std::reduce(perSecond.begin(), perSecond.end()), 28 * seconds);
   }
+}
+
+TEST(Live, EverySeasonKeepsItsFramesWhileThreeConnectionsFlood) {
+  ExpectEverySecondsFramesWhile({
+      [](int port, Clock::time_point until) {
+        Flood(port, "", [](int) { return Frame(5001, "\x01"); }, until);
+      },
+      [](int port, Clock::time_point until) {
+        Flood(port, "", [](int) { return RequestFrame(1004, Wire::ClientConfigGetReq()); }, until);
+      },
+      // A rename is stored before it is answered.
+      [](int port, Clock::time_point until) {
+        Flood(
+            port, "renamer",
+            [](int id) {
+              Wire::NameChangeReq rename;
+              rename.set_client_id(id);
+              rename.set_account_name("Flood");
+              return RequestFrame(1014, rename);
+            },
+            until);
+      },
+  });
+}
+
+TEST(Live, EverySeasonKeepsItsFramesWhileNewAccountsFlood) {
+  std::vector<Flooder> flooders;
+  std::array<std::atomic<int>, 3> made{};
+  for (int i = 0; i < std::ssize(made); ++i) {
+    flooders.emplace_back([i, &made](int port, Clock::time_point until) {
+      made[i] = FloodAccounts(port, fmt::format("device {}", i), until);
+    });
+  }
+  ExpectEverySecondsFramesWhile(flooders);
+  fmt::print("Accounts made: {}\n", made[0] + made[1] + made[2]);
+  EXPECT_GT(made[0] + made[1] + made[2], 0);
 }
 
 /// Only a measurement: the players of 30 seasons leave without reading their summaries.
@@ -293,18 +346,15 @@ TEST(Live, MemoryStaysFlatOverAbandonedSeasons) {
       "Memory after each {} abandoned seasons, in KB: {}\n", kSeasonsPerRound,
       fmt::join(memory | std::views::transform([](std::size_t bytes) { return bytes / 1024; }),
                 " "));
+  // The first round fills the allocator with five seasons at once, which the later ones use again.
+  // A season that kept its world and its frames would add some 460 KB.
+  const auto growth = static_cast<std::ptrdiff_t>(memory.back()) - std::ptrdiff_t(memory[1]);
+  EXPECT_LT(growth / ((kRounds - 1) * kSeasonsPerRound), 100'000);
 }
 
-/// Opens a crowd at once, pings from each and sorts them by what came back within two seconds.
-TEST(Live, ACrowdBeyondTheLimitIsTurnedAwayAtOnce) {
-  const bool isMeasured = Setting("OVANTA_MEASURE_SECONDS", 0) > 0;
-  const int crowd = isMeasured ? 500 : 60;
-  const int most = Setting("OVANTA_MOST_CONNECTIONS", isMeasured ? 1024 : 40);
-  LiveServer server(most);
-  std::vector<std::unique_ptr<Player>> players;
-  for (int i = 0; i < crowd; ++i) players.push_back(std::make_unique<Player>(server.Port()));
+/// Pings from each player, and counts those answered and those closed within two seconds.
+std::pair<int, int> ServedAndClosed(const std::vector<std::unique_ptr<Player>>& players) {
   for (const auto& player : players) player->Send(Frame(5001, "\x01"));
-
   int served = 0;
   int closed = 0;
   const auto deadline = Clock::now() + 2s;
@@ -313,10 +363,48 @@ TEST(Live, ACrowdBeyondTheLimitIsTurnedAwayAtOnce) {
     served += frame && frame->first == 5002;
     closed += player->isClosed || !player->isConnected;
   }
-  fmt::print("Of {}: {} served, {} closed, {} waiting\n", crowd, served, closed,
-             crowd - served - closed);
+  fmt::print("Of {}: {} served, {} closed, {} waiting\n", players.size(), served, closed,
+             std::ssize(players) - served - closed);
+  return {served, closed};
+}
+
+/// Opens a crowd at once, and sorts it by what came back.
+TEST(Live, ACrowdBeyondTheLimitIsTurnedAwayAtOnce) {
+  const bool isMeasured = Setting("OVANTA_MEASURE_SECONDS", 0) > 0;
+  const int crowd = isMeasured ? 500 : 60;
+  const int most = Setting("OVANTA_MOST_CONNECTIONS", isMeasured ? 1024 : 40);
+  LiveServer server(most);
+  std::vector<std::unique_ptr<Player>> players;
+  for (int i = 0; i < crowd; ++i) players.push_back(std::make_unique<Player>(server.Port()));
+  const auto [served, closed] = ServedAndClosed(players);
   EXPECT_EQ(served, std::min(crowd, most));
   EXPECT_EQ(closed, crowd - served);
+}
+
+/// The server runs out of descriptors before it reaches its limit of connections.
+TEST(Live, ACrowdBeyondTheDescriptorsIsTurnedAwayAtOnce) {
+  if (Setting("OVANTA_SERVER_PORT", 0) != 0) GTEST_SKIP() << "Needs the server in this process";
+#ifdef __has_feature
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP()
+      << "The type checks built beside the address sanitizer need descriptors of their own";
+#endif
+#endif
+  LiveServer server;
+  std::vector<std::unique_ptr<Player>> players;
+  for (int i = 0; i < 20; ++i) players.push_back(std::make_unique<Player>(server.Port()));
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+  const int lowestFree = dup(0);
+  close(lowestFree);
+  rlimit few = before;
+  few.rlim_cur = lowestFree + 4;
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &few), 0);
+  const auto [served, closed] = ServedAndClosed(players);
+  setrlimit(RLIMIT_NOFILE, &before);
+  EXPECT_GT(served, 0);
+  EXPECT_LE(served, 4);
+  EXPECT_EQ(closed, std::ssize(players) - served);
 }
 
 }  // namespace

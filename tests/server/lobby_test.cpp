@@ -71,9 +71,18 @@ TEST_F(Lobby, KeepsADamagedAccountFileAndOwnsUpToAFailedSave) {
             "[{\"key\": ");
 
   auto& client = LogIn("ann");
+  auto& newcomer = Connect();
   fs::remove_all(folder.Path() / "data");
   EXPECT_GT(client.ErrorOf(1014, Rename(client, "Ann")), 0);
   EXPECT_EQ(client.Login("ann").account_name(), "");
+  // An account that could not be stored is not made, and nobody is logged in to it.
+  Wire::LoginReq login;
+  login.set_account_id("cat");
+  EXPECT_GT(newcomer.ErrorOf(1001, login), 0);
+  EXPECT_EQ(newcomer.ErrorOf(1015, Wire::AccountInfoGetReq()), 1001);
+  fs::create_directories(folder.Path() / "data");
+  EXPECT_TRUE(newcomer.Login("cat").is_new());
+  EXPECT_EQ(newcomer.id, 2);
 }
 
 TEST_F(Lobby, JournalsEachChangeAndFoldsTheJournalAtStart) {

@@ -28,5 +28,20 @@ fails 2 --config "$folder/missing"
 echo '{"roundTime": 0}' >"$folder/season.json"
 fails 1 --port 0 --config "$folder"
 
+# A limit of connections beyond what the process may open is cut, with a warning.
+(
+  ulimit -n 200
+  exec "$program" --port 0 --data-dir "$folder/limited" --max-connections 1024 \
+    >"$folder/limited.out" 2>"$folder/limited.err"
+) &
+limited=$!
+for _ in $(seq 300); do
+  grep -q '^Listening' "$folder/limited.out" && break
+  kill -0 $limited && sleep 0.1
+done
+kill -TERM $limited
+wait $limited || true
+grep -q 'takes 136 connections, not 1024' "$folder/limited.err"
+
 kill -TERM "$server"
 wait "$server"

@@ -176,10 +176,10 @@ TEST_F(Seasons, ASeasonThatItsPlayersLeaveKeepsOnlyTheirSummaries) {
     client.statuses = {};
   };
   for (int i = 0; i < 3; ++i) abandon();
-  const std::size_t before = HeapInUse();
+  const auto before = static_cast<std::ptrdiff_t>(HeapInUse());
   for (int i = 0; i < 10; ++i) abandon();
-  // The 60 frames of one of these seasons alone take some 300 KB.
-  EXPECT_LT((HeapInUse() - before) / 10, 30'000);
+  // The 60 frames of one of these seasons alone take some 300 KB. The heap may also shrink.
+  EXPECT_LT((static_cast<std::ptrdiff_t>(HeapInUse()) - before) / 10, 30'000);
 
   const auto summary = Connect().Login("player 1");
   EXPECT_EQ(summary.joined_season_status(), 2);

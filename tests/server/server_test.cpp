@@ -136,6 +136,7 @@ void ServerTest::Pump() {
   _server->listener.NewTurn();
   _server->context.restart();
   _server->context.poll();
+  _server->lobby.Commit();
   for (ProtocolClient& client : _clients) client.Read();
 }
 

@@ -55,7 +55,8 @@ class EnumerateSafeCollection : public Trackable {
       return false;
     }
 
-    const typename Container::value_type& Current() const {
+    /// A copy: the body of a loop may apply changes that free the element it came from.
+    typename Container::value_type Current() const {
       if (_state != State::Walking) throw std::logic_error("The enumerator is not on an element");
       RequireUnchanged();
       return *_at;
@@ -64,7 +65,7 @@ class EnumerateSafeCollection : public Trackable {
     [[noreturn]] void Reset() { throw std::logic_error("An enumerator cannot be reset"); }
 
     // What a range-based loop needs.
-    const typename Container::value_type& operator*() const { return Current(); }
+    typename Container::value_type operator*() const { return Current(); }
     void operator++() { MoveNext(); }
     bool operator==(std::default_sentinel_t) const { return _state == State::Ended; }
 

@@ -48,7 +48,10 @@ class ProcedureStateMachine : public FiniteStateMachine<TState> {
   void Start(TState state) {
     if (std::exchange(_isRunning, true)) return;
     if (!this->looper) this->LoopOnUpdate();
-    SafeGetNode(state)->SetContext(Context);
+    // Both nodes live through the switch, even if one of their hooks lets go of them.
+    const auto current = Find(this->CurrentState());
+    const auto target = SafeGetNode(state);
+    target->SetContext(Context);
     this->Switch(state);
   }
 
@@ -74,7 +77,8 @@ class ProcedureStateMachine : public FiniteStateMachine<TState> {
     if (const auto node = Find(state)) RemoveProcedureNode(node);
   }
 
-  /// Switches now, also to the current state, whose node then starts over.
+  /// Switches now, also to the current state, whose node then starts over. Both nodes live
+  /// through the switch.
   void Jump(TState jumpTo) {
     if (!_isRunning) throw std::logic_error("Machine is not running");
     const auto current = SafeGetNode(this->CurrentState());
@@ -87,7 +91,9 @@ class ProcedureStateMachine : public FiniteStateMachine<TState> {
 
   void StateLoop() override {
     if (!_isRunning || IsPause) return;
+    const auto looping = Find(this->CurrentState());
     FiniteStateMachine<TState>::StateLoop();
+    // Looked up again: the loop hook may have jumped.
     const auto node = SafeGetNode(this->CurrentState());
     if (node->IsEndPoint()) {
       Stop();

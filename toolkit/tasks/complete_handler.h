@@ -48,9 +48,11 @@ Task<typename ResultOf<T>::Type> WaitComplete(std::shared_ptr<T> handler,
 }
 
 /// For a component, which may be destroyed right after it is done. One that is destroyed without
-/// ever being done cancels the wait, which would otherwise last for ever.
+/// ever being done cancels the wait, which would otherwise last for ever, and so does one that is
+/// gone before the wait starts.
 template <std::derived_from<ICompleteHandler<>> T>
 Task<typename ResultOf<T>::Type> WaitComplete(Ref<T> handler, CancellationToken ct = {}) {
+  if (handler.Identity() != nullptr && !handler) throw CancelledError();
   const std::shared_ptr<T> pinned = Pin(handler);
   co_await Until([handler, pinned] { return pinned->IsDone() || !handler; }, ct);
   if (!pinned->IsDone()) throw CancelledError();

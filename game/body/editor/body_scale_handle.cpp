@@ -59,8 +59,8 @@ float BodyScaleHandle::HalfWidthOfTheBody(const MeshData& baked) const {
   float widest = 0;
   for (std::size_t i = 0; i < baked.triangles.size(); i += 3) {
     for (std::size_t edge = 0; edge < 3; ++edge) {
-      const Vector3 a = points.at(baked.triangles[i + edge]);
-      const Vector3 b = points.at(baked.triangles[i + (edge + 1) % 3]);
+      const Vector3& a = points.at(baked.triangles[i + edge]);
+      const Vector3& b = points.at(baked.triangles[i + (edge + 1) % 3]);
       if ((a.y < 0) == (b.y < 0)) continue;
       widest = std::max(widest, std::abs(a.x + (b.x - a.x) * a.y / (a.y - b.y)));
     }

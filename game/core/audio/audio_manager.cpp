@@ -1,5 +1,9 @@
 #include "game/core/audio/audio_manager.h"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "engine/reflect/type_builder.h"
 #include "engine/system/settings.h"
 #include "game/core/config/audio_data_set.h"
@@ -42,8 +46,13 @@ void AudioManager::PlayBackgroundMusic() {
 
 void AudioManager::PlayOnce(std::string_view key) {
   // Loaded and not made: buttons click before the login has registered the set.
-  secondaryChannel->PlayOneShot(
-      AssetManagement::Asset::Load<Config::AudioDataSet>()->FindClip(key));
+  const auto sounds = AssetManagement::Asset::Load<Config::AudioDataSet>();
+  if (!sounds) {
+    throw std::runtime_error(
+        fmt::format("The asset at {0} holds no sounds",
+                    AssetManagement::Asset::GetPathByAttribute(TypeOf<Config::AudioDataSet>())));
+  }
+  secondaryChannel->PlayOneShot(sounds->FindClip(key));
 }
 
 }  // namespace Ovanta

@@ -27,7 +27,8 @@ class AudioManager final : public Component {
   void StopPrimaryChanel() { primaryChannel->Stop(); }
   void StopSecondaryChanel() { secondaryChannel->Stop(); }
 
-  /// Over whatever is playing. An unknown key plays nothing.
+  /// Over whatever is playing. An unknown key plays nothing; an asset of another kind at the sound
+  /// set's path throws `std::runtime_error`.
   void PlayOnce(std::string_view key);
 
   Ref<AudioSource> primaryChannel;

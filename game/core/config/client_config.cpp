@@ -12,8 +12,8 @@ std::shared_ptr<const ClientConfig> ClientConfigManager::GetConfig(GameMode mode
   return found != _configs.end() ? *found : nullptr;
 }
 
-const ClientConfig& ClientConfigManager::operator[](GameMode mode) const {
-  if (const auto config = GetConfig(mode)) return *config;
+std::shared_ptr<const ClientConfig> ClientConfigManager::operator[](GameMode mode) const {
+  if (auto config = GetConfig(mode)) return config;
   throw std::out_of_range("There is no configuration of the mode " + Engine::EnumName(mode));
 }
 

@@ -21,8 +21,8 @@ class ClientConfigManager {
   /// The first record of that mode, or null.
   std::shared_ptr<const ClientConfig> GetConfig(GameMode mode) const;
   /// The same for those who cannot do without: it throws `std::out_of_range` in place of null. The
-  /// record lasts until the next import.
-  const ClientConfig& operator[](GameMode mode) const;
+  /// record lives as long as someone holds it, also past the next import.
+  std::shared_ptr<const ClientConfig> operator[](GameMode mode) const;
 
   /// Replaces all records. One without game numbers throws, and leaves the earlier records.
   void ImportConfigs(const std::vector<ClientConfig>& configs);

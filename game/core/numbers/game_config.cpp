@@ -107,6 +107,15 @@ const ConfigFood* ConfigFoods::Find(std::string_view name) const {
   return FindBy(foods, name, &ConfigFood::name);
 }
 
+GameConfig::GameConfig(const GameConfig& other) { *this = other; }
+
+GameConfig& GameConfig::operator=(const GameConfig& other) {
+  RecordJson::ForEachField<GameConfig>(
+      [&](auto field) { this->*field.pointer = other.*field.pointer; });
+  if (other.size.table != nullptr) Initialize();
+  return *this;
+}
+
 GameConfig GameConfig::FromJson(std::string_view json) {
   GameConfig config;
   config.Overwrite(json);

@@ -29,6 +29,7 @@ class ConfigBase {
   float AboveBase(int size) const;
 
  private:
+  friend class GameConfig;
   const GameConfig* table = nullptr;
 };
 
@@ -171,10 +172,13 @@ struct ConfigFoods : ConfigBase {
   const ConfigFood* Find(std::string_view name) const;
 };
 
-/// Its sections point back at it, so it is initialised where it stays: a copy's sections still
-/// point at the original.
+/// Its sections point back at it for the size base. A copy of a linked table is linked to itself.
 class GameConfig {
  public:
+  GameConfig() = default;
+  GameConfig(const GameConfig& other);
+  GameConfig& operator=(const GameConfig& other);
+
   /// Keys that are absent keep their defaults. Throws `std::invalid_argument`.
   static GameConfig FromJson(std::string_view json);
   /// Reads `json` over the present values, by the same rules.

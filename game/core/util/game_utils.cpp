@@ -11,7 +11,7 @@ namespace Ovanta::Util::GameUtils {
 using Kind = AnimatorParameterType;
 
 const Config::AttachDataEntity* GetDataConfig(const IAttachTypeProvider& source, GameMode mode) {
-  return (*Game::Config())[mode].gameConfig->attaches.Find(source.AttachType());
+  return (*Game::Config())[mode]->gameConfig->attaches.Find(source.AttachType());
 }
 
 Vector3 SumVector3(std::span<const Vector3> vectors) {

@@ -51,7 +51,7 @@ void EditorPanel::Describe(TypeBuilder<EditorPanel>& type) {
 void EditorPanel::Initialize(Ref<BiologyEditor> arg) {
   DynamicBindStructure(CreateTemplate(), Reflected::Of(*this));
   _editor = std::move(arg);
-  _config = (*Game::Config())[_editor->GameMode()].gameConfig;
+  _config = (*Game::Config())[_editor->GameMode()]->gameConfig;
   // A species joins its season when its first design is confirmed; later ones change it in play.
   if (Game::Cache()->joinInfo) Util::LocalizeUtil::SetTerm(*confirmLabel, "edit_evolve");
   DisposeOnClose(_editor->OnPropertyChanged.Subscribe({this, &EditorPanel::RefreshView}));

@@ -51,7 +51,7 @@ void UiAttachItemView::Describe(TypeBuilder<UiAttachItemView>& type) {
 void UiAttachItemView::Init(Ref<EditorPanel> panel) {
   if (attach.empty()) return;
   const auto* row =
-      (*Game::Config())[panel->Editor()->GameMode()].gameConfig->attaches.Find(attach);
+      (*Game::Config())[panel->Editor()->GameMode()]->gameConfig->attaches.Find(attach);
   if (row == nullptr) throw std::out_of_range("The parts table has no \"" + attach + "\"");
   _panel = std::move(panel);
   _animator = GetComponent<Animator>();

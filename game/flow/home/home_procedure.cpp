@@ -45,7 +45,7 @@ void HomeProcedure::OnGameModeSelected(GameMode mode) {
 }
 
 void HomeProcedure::OpenEditor(GameMode mode) {
-  const std::vector<int>& budgets = (*Game::Config())[mode].seasonSetting.seasonInitDNAs;
+  const std::vector<int>& budgets = (*Game::Config())[mode]->seasonSetting.seasonInitDNAs;
   int level = 1;
   if (mode == GameMode::Battle) {
     level = Random::Range(0, static_cast<int>(budgets.size())) + 1;

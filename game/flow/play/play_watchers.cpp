@@ -17,7 +17,8 @@ constexpr float kCheckSeconds = 1;
 
 std::shared_ptr<CheckAttachUnlock> CheckAttachUnlock::Start() {
   const auto player = RequireLocalPlayer();
-  auto locked = (*Game::Config())[Game::Context().gameplayParam.mode].gameConfig->attaches.attaches;
+  auto locked =
+      (*Game::Config())[Game::Context().gameplayParam.mode]->gameConfig->attaches.attaches;
   std::erase_if(locked,
                 [&](const AttachDataEntity& part) { return part.unlockDNA <= player->dnaMax; });
   auto watcher = std::make_shared<CheckAttachUnlock>([player] { return player->dnaMax; }, locked);

@@ -67,7 +67,7 @@ void UiPreparationAreaPage::UpdateSeasonInfo(const Network::Client::SeasonInfo& 
 void UiPreparationAreaPage::OnSeasonStart() {
   countdownRoot->SetActive(false);
   progressRoot->SetActive(true);
-  const int delay = (*Game::Config())[_season.mode].seasonSetting.waitGameBeginSecs;
+  const int delay = (*Game::Config())[_season.mode]->seasonSetting.waitGameBeginSecs;
   const float length = std::max(static_cast<float>(delay) - kProgressLead, kProgressStep);
   const auto advance = [this, length, elapsed = 0.0F]() mutable {
     elapsed += kProgressStep;

@@ -75,7 +75,7 @@ Task<> PrepareProcedure::WaitEnterGame(CancellationToken entry) {
   const std::optional join = Game::Cache()->joinInfo;
   if (!join) throw std::logic_error("Must join season.");
   const GameMode mode = Context()->gameplayParam.mode;
-  const std::chrono::seconds maxWaitTime((*Game::Config())[mode].seasonSetting.waitGamerJoinSecs);
+  const std::chrono::seconds maxWaitTime((*Game::Config())[mode]->seasonSetting.waitGamerJoinSecs);
 
   const SeasonPoll season(join->seasonId, entry);
   co_await season.Ask();

@@ -18,7 +18,7 @@ using Formulas = PropertyData<>;
 
 namespace {
 
-const GameConfig& NumbersOf(GameMode mode) { return *(*Game::Config())[mode].gameConfig; }
+const GameConfig& NumbersOf(GameMode mode) { return *(*Game::Config())[mode]->gameConfig; }
 
 const BodyMetadata& Require(const Formulas::SharedBody& body) {
   if (!body) throw std::invalid_argument("A property needs a body");

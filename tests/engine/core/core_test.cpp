@@ -1,10 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/event.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/system/files.h"
+#include "tests/support/temp_folder.h"
 
 namespace Engine {
 namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
 
 struct Listener final : Trackable {
   void Add(int value) { sum += value; }
@@ -61,6 +68,28 @@ TEST(SeededRandom, SequencesNeverChange) {
       ASSERT_THAT(random.Next(0, 10), testing::AllOf(testing::Ge(0), testing::Lt(10)));
     }
   }
+}
+
+TEST(LogFile, ARunKeepsThePreviousRunsLog) {
+  const Testing::TempFolder folder;
+  const fs::path file = folder.Path() / "ovanta.log";
+  Log::OpenFile(file);
+  Log::Info("first run");
+  Log::OpenFile(file);
+  Log::Info("second run");
+  Log::OpenFile(file);
+  EXPECT_THAT(ReadFile(file.string() + ".1"), HasSubstr("second run"));
+  EXPECT_THAT(ReadFile(file.string() + ".1"), Not(HasSubstr("first run")));
+  EXPECT_EQ(fs::status(file.string() + ".1").permissions(), fs::perms(0600));
+
+  // A run that outgrows the limit moves on to a fresh file, and so keeps two at most.
+  Log::OpenFile(file, 1000);
+  for (int line = 0; line < 30; ++line) Log::Info("line {} {}", line, std::string(80, 'x'));
+  EXPECT_LE(fs::file_size(file), 1000);
+  EXPECT_LE(fs::file_size(file.string() + ".1"), 1000);
+  EXPECT_THAT(ReadFile(file), HasSubstr("line 29 "));
+  EXPECT_THAT(ReadFile(file.string() + ".1"), HasSubstr("line 20 "));
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms(0600));
 }
 
 }  // namespace

@@ -49,11 +49,15 @@ TEST_F(SettingsTest, ValuesAndTheDeviceIdSurviveARestart) {
   EXPECT_EQ(fs::status(data.Path() / "device-id").permissions(), fs::perms(0600));
 }
 
-TEST_F(SettingsTest, AnUnreadableFileIsSetAside) {
-  data.Write("settings.json", "{\"port\": ");
-  EXPECT_FALSE(Settings::HasKey("port"));
-  EXPECT_THAT(log.TakeWarnings(), testing::SizeIs(1));
-  EXPECT_EQ(ReadFile(data.Path() / "settings.json.unreadable"), "{\"port\": ");
+TEST_F(SettingsTest, EachUnreadableFileIsSetAsideUnderANumberOfItsOwn) {
+  for (const std::string contents : {"{\"port\": ", "[1]"}) {
+    data.Write("settings.json", contents);
+    Restart();
+    EXPECT_FALSE(Settings::HasKey("port"));
+    EXPECT_THAT(log.TakeWarnings(), testing::SizeIs(1));
+  }
+  EXPECT_EQ(ReadFile(data.Path() / "settings.json.unreadable.1"), "{\"port\": ");
+  EXPECT_EQ(ReadFile(data.Path() / "settings.json.unreadable.2"), "[1]");
 }
 
 TEST_F(SettingsTest, AKilledWriterLeavesTheOldFileOrTheNew) {

@@ -71,13 +71,15 @@ TEST_F(CoreTest, AnImportReplacesAllRecordsUnlessOneFails) {
   const auto first = std::make_shared<Config::GameConfig>();
   configs.ImportConfigs(
       {{GameMode::Battle, first}, {GameMode::Battle, std::make_shared<Config::GameConfig>()}});
-  EXPECT_EQ(configs[GameMode::Battle].gameConfig, first);
+  EXPECT_EQ(configs[GameMode::Battle]->gameConfig, first);
 
   EXPECT_THROW(configs.ImportConfigs({{GameMode::Survival}}), std::invalid_argument);
-  EXPECT_EQ(configs[GameMode::Battle].gameConfig->energy.Calc(100), 80);
+  EXPECT_EQ(configs[GameMode::Battle]->gameConfig->energy.Calc(100), 80);
   EXPECT_EQ(configs.GetConfig(GameMode::Survival), nullptr);
+  const auto battle = configs[GameMode::Battle];
   configs.ImportConfigs({});
   EXPECT_EQ(configs.Count(), 0);
+  EXPECT_EQ(battle->gameConfig, first);
 }
 
 TEST_F(CoreTest, StoredValuesOverrideTheServerOneByOne) {
@@ -102,6 +104,23 @@ TEST_F(CoreTest, EverySoundPlaysOverTheOthers) {
   EXPECT_TRUE(audio.primaryChannel->IsPlaying());
   audio.StopBackgroundMusic();
   EXPECT_FALSE(audio.primaryChannel->IsPlaying());
+}
+
+TEST_F(CoreTest, AnEffectWithoutASoundSetAtItsPathFailsAndPlaysNothing) {
+  // Hands out a server configuration wherever the sounds are looked for.
+  struct WrongLoader final : AssetManagement::IAssetLoader {
+    std::shared_ptr<Object> Load(std::string_view, const Type&) override {
+      return std::make_shared<Config::ServerConfig>();
+    }
+    void Unload(const Object&) override {}
+    void UnloadAllUnused() override {}
+  };
+  auto& loaders = AssetManagement::Asset::Loaders();
+  loaders.insert(loaders.begin(), std::make_shared<WrongLoader>());
+  AudioManager& audio = *Game::Audio();
+  EXPECT_THROW(audio.PlayOnce("Sound/click"), std::runtime_error);
+  loaders.erase(loaders.begin());
+  EXPECT_FALSE(audio.secondaryChannel->IsPlaying());
 }
 
 TEST_F(CoreWindowTest, EffectsEndByThemselvesAndComeBackWithoutListeners) {

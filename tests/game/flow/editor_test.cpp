@@ -233,7 +233,7 @@ TEST_F(EditorTest, TheCatalogueAndTheSizeButtonsKeepToTheBudget) {
 }
 
 TEST_F(EditorTest, ExtremePricesDoNotOverflow) {
-  (*Game::Config())[GameMode::Survival].gameConfig->Overwrite(
+  (*Game::Config())[GameMode::Survival]->gameConfig->Overwrite(
       R"({"size": {"gearPrice": -2147483648}})");
   Open(300);
   player.Click("Grow");

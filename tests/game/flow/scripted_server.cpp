@@ -81,6 +81,7 @@ void ScriptedServer::Step() {
   const auto work = boost::asio::make_work_guard(_state->context);
   _state->context.restart();
   _state->context.run_for(std::chrono::milliseconds(2));
+  _state->lobby->Commit();
 }
 
 void ScriptedServer::Drop() {

@@ -102,7 +102,7 @@ TEST_F(SeasonTest, LeavingTheEditorOrARefusedJoinLeadsBackHome) {
 }
 
 TEST_F(SeasonTest, AModeWithoutBudgetsOrARefusedStreamReboots) {
-  Config::ClientConfig battle = (*Game::Config())[GameMode::Battle];
+  Config::ClientConfig battle = *(*Game::Config())[GameMode::Battle];
   battle.seasonSetting.seasonInitDNAs.clear();
   Game::Config()->ImportConfigs({battle});
   Press("Battle/Play");

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include <gmock/gmock.h>
 
@@ -33,6 +34,20 @@ TEST(GameConfig, FormulasGiveTheKnownValues) {
   EXPECT_FLOAT_EQ(config.moveSpeed.Calc(400, 3), 0.85F);
   EXPECT_EQ(config.size.Gear(95), 0);
   EXPECT_EQ(config.size.Gear(130), 3);
+}
+
+TEST(GameConfig, ACopyCountsFromItsOwnTable) {
+  auto original = std::make_unique<GameConfig>(GameConfig::FromJson(R"({"size": {"ibase": 110}})"));
+  const GameConfig unlinked = *original;
+  EXPECT_THROW(unlinked.energy.Calc(110), std::logic_error);
+
+  original->Initialize();
+  const GameConfig copy = *original;
+  GameConfig assigned;
+  assigned = *original;
+  original.reset();
+  EXPECT_EQ(copy.energy.Calc(110), 80);
+  EXPECT_EQ(assigned.energy.Calc(110), 80);
 }
 
 TEST(GameConfig, JsonIsReadOverTheDefaultsAndWrittenBack) {

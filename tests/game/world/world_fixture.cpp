@@ -32,6 +32,7 @@ struct WorldTest::LocalServer {
     lobby.Step();
     context.restart();
     context.poll();
+    lobby.Commit();
     // The client's sockets have a thread of their own, which frames must not outrun.
     std::this_thread::sleep_for(std::chrono::microseconds(500));
   }

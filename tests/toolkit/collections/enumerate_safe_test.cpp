@@ -1,4 +1,5 @@
 #include <ranges>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -92,6 +93,41 @@ TEST(EnumerateSafeList, AWalkFailsOnlyWhenTheListReallyChangesUnderIt) {
   list.SafeRemove(3);
   Walk(list);
   EXPECT_THROW(outer.MoveNext(), std::logic_error);
+}
+
+// The body holds its item while a change applied at once frees the storage it came from; the
+// next step then reports the change.
+TEST(EnumerateSafeList, TheItemOfALoopOutlivesAChangeAppliedInItsBody) {
+  const std::string item(64, 'a');
+  using Change = void (*)(EnumerateSafeList<std::string>&);
+  for (const Change change : std::initializer_list<Change>{
+           [](auto& list) {
+             list.SafeAdd(std::string(64, 'c'));
+             list.ApplyOperations();
+           },
+           [](auto& list) { list.SafeClear().Apply(); },
+       }) {
+    EnumerateSafeList<std::string> list(std::vector{item});
+    std::string seen;
+    EXPECT_THROW(
+        for (const auto& current : list) {
+          change(list);
+          seen = current;
+        },
+        std::logic_error);
+    EXPECT_EQ(seen, item);
+  }
+
+  EnumerateSafeDictionary<int, std::string> map;
+  map.SafeSet(1, item);
+  std::string seen;
+  EXPECT_THROW(
+      for (const auto& [key, value] : map) {
+        map.SafeClear().Apply();
+        seen = value;
+      },
+      std::logic_error);
+  EXPECT_EQ(seen, item);
 }
 
 TEST(EnumerateSafeDictionary, AddKeepsAPresentValueAndSetReplacesIt) {

@@ -93,6 +93,7 @@ TEST_F(ToolkitTest, AWaitSeesTheResultOfADestroyedHandleAndEndsWithAnAbandonedOn
   DestroyImmediate(abandoned);
   EXPECT_EQ(Await(result), 42);
   EXPECT_TRUE(never.IsCancelled());
+  EXPECT_TRUE(Tasks::WaitComplete(abandoned).IsCancelled());
 }
 
 }  // namespace

@@ -148,6 +148,74 @@ TEST_F(MachineTest, TheRouterAnswersForTheUndefinedStateAndAStateWithoutANodeHol
   EXPECT_THAT(log.TakeWarnings(), ElementsAre(warning, warning));
 }
 
+/// Lets the machine drop it from inside one of its hooks, then goes on with its own fields.
+class LeavingNode final : public ProcedureBehaviour<Stage, int> {
+ public:
+  LeavingNode(Stage stage, std::function<void()> leave)
+      : ProcedureBehaviour(stage), _leave(std::move(leave)) {}
+
+  bool left = false;
+
+  bool Done() const override { return false; }
+  void SetDone(bool) override {}
+  Stage Next() const override { return State(); }
+  void SetNext(Stage) override {}
+  int Context() const override { return 0; }
+  void SetContext(int) override {}
+
+  void OnAfterEnter() override { Leave(); }
+  void OnBeforeExit() override { Leave(); }
+  void OnStateLoop() override { Leave(); }
+
+ private:
+  void Leave() {
+    if (const auto leave = std::exchange(_leave, nullptr)) {
+      leave();
+      left = true;
+    }
+  }
+
+  std::function<void()> _leave;
+};
+
+TEST_F(MachineTest, ANodeDroppedInsideItsOwnHookLivesToTheEndOfTheCall) {
+  std::weak_ptr<LeavingNode> watched;
+  const auto add = [&](Stage stage, std::function<void()> leave) {
+    const auto node = std::make_shared<LeavingNode>(stage, std::move(leave));
+    watched = node;
+    machine.AddProcedureNode(node);
+  };
+  const auto removeA = [&] { machine.RemoveProcedureNode(Stage::A); };
+  const auto replaceA = [&] { machine.AddProcedureNode(std::make_shared<Node>(Stage::A, calls)); };
+  const std::function<void()> cases[] = {
+      [&] {
+        add(Stage::A, removeA);
+        Step();
+      },
+      [&] {
+        add(Stage::A, replaceA);
+        Step();
+      },
+      [&] {
+        add(Stage::A, removeA);
+        machine.Stop();
+        machine.Start(Stage::B);
+      },
+      [&] {
+        add(Stage::B, [&] { machine.RemoveProcedureNode(Stage::B); });
+        machine.Stop();
+        machine.Start(Stage::B);
+      },
+  };
+  for (const auto& run : cases) {
+    machine.Stop();
+    machine.AddProcedureNode(a);
+    machine.Start(Stage::A);
+    run();
+    EXPECT_TRUE(watched.expired());
+  }
+}
+
 TEST_F(MachineTest, EachLooperReplacesTheOneBefore) {
   const std::pair<std::function<void()>, int> cases[] = {
       {[&] { machine.LoopOnUpdate(); }, 30},
