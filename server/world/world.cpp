@@ -1,6 +1,7 @@
 #include "server/world/world.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "server/world/instinct.h"
 
@@ -44,11 +45,13 @@ void World::Found(Traits traits) {
   const Point home = _habitat.Home(species);
   const int count = _rules.season.teamMonsterCnt;
   const float spacing = std::max(kFounderSpacing, 3 * _species.back().newest->reach);
-  const float radius = count > 1 ? spacing * static_cast<float>(count) / kFullTurn : 0;
+  // Neighbours on a ring of n are a chord of 2 r sin(pi / n) apart; the jitter only widens it.
+  const float radius =
+      count > 1 ? spacing / (2 * std::sin(kFullTurn / 2 / static_cast<float>(count))) : 0;
   const float first = _dice.Between(0, kFullTurn);
   for (int i = 0; i < count; ++i) {
     const float angle = first + kFullTurn * static_cast<float>(i) / static_cast<float>(count);
-    const float distance = radius * _dice.Between(0.9F, 1.1F);
+    const float distance = radius * _dice.Between(1.0F, 1.2F);
     Spawn(species, _habitat.Confine(home + Direction(angle) * distance));
   }
 }

@@ -153,19 +153,23 @@ TEST(World, RepeatsFromItsSeed) {
 
 TEST(World, FoundersStartApartFromEachOther) {
   for (const Mode mode : {Mode::Survival, Mode::Battle}) {
-    const Rules rules(mode);
-    for (const std::uint32_t seed : {1, 2, 3}) {
-      const Running running(rules, seed);
-      const auto& creatures = running.season.GetWorld().Creatures();
-      float nearest = 1e9F;
-      for (const Creature& one : creatures) {
-        for (const Creature& other : creatures) {
-          if (one.id < other.id && one.species == other.species) {
-            nearest = std::min(nearest, std::sqrt(SquareDistance(one.position, other.position)));
+    const Rules defaults(mode);
+    for (const int founders : {2, 3, defaults.season.teamMonsterCnt}) {
+      Rules rules(mode);
+      rules.season.teamMonsterCnt = founders;
+      for (const std::uint32_t seed : {1, 2, 3}) {
+        const Running running(rules, seed);
+        const auto& creatures = running.season.GetWorld().Creatures();
+        float nearest = 1e9F;
+        for (const Creature& one : creatures) {
+          for (const Creature& other : creatures) {
+            if (one.id < other.id && one.species == other.species) {
+              nearest = std::min(nearest, std::sqrt(SquareDistance(one.position, other.position)));
+            }
           }
         }
+        EXPECT_GT(nearest, 2.19F) << static_cast<int>(mode) << " " << founders << " " << seed;
       }
-      EXPECT_GT(nearest, 1.5) << static_cast<int>(mode) << " " << seed;
     }
   }
 }

@@ -28,7 +28,7 @@ class WidgetGalleryTest : public Testing::WindowTest {
       "Panel": {"include": "UI/Widgets/Panel", "ColumnLayout": {"padding": 30, "spacing": 16, "fit": true},
         "children": {
           "Tip": {"include": "UI/Widgets/Caption", "rect": {"size": [860, 0]}, "Text": {"fit": "Height",
-            "text": "Shape a species. Outlive the rest. 把部件拖到身体上，再拖走就能取回基因点。"}},
+            "text": "Shape a species. Outlive the rest. 把部件拖到身体上，再拖走就能取回 DNA。"}},
           "Bar": {"include": "UI/Widgets/Bar", "Slider": {"value": 0.6}},
           "Slider": {"include": "UI/Widgets/Slider", "Slider": {"value": 0.3}},
           "Field": {"include": "UI/Widgets/InputField", "InputField": {"text": "勇敢的小鱼 Eel"}},
