@@ -67,6 +67,9 @@ inline const std::string kHungry = R"({"consume": {"ibase": 10}, "energy": {"hea
 /// regular expression.
 inline const std::string kErrorsOfALoss = R"(\[Socket\]|错误码:30)";
 
+/// Seconds since midnight, from the first line of the game's log that matches `pattern`.
+double TimeOfLine(const std::string& output, const std::string& pattern);
+
 class PlayTest : public testing::Test {
  protected:
   PlayTest();
