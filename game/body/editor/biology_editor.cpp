@@ -71,7 +71,12 @@ void BiologyEditor::FitBody(Vector2 room) {
   if (Input::Instance().IsMouseHeld()) return;
   _isRefitting = _isRefitting || room != _room;
   _room = room;
-  const auto [low, high] = Extent();
+  // Baking every skin costs more than a frame should, and the creature mostly holds still.
+  if (std::vector<float> pose = ShownPose(); pose != _shownPose) {
+    _shownPose = std::move(pose);
+    _extent = Extent();
+  }
+  const auto [low, high] = _extent;
   const Vector2 size = high - low;
   if (size.x <= 0 || size.y <= 0) return;
   Transform& transform = GetTransform();
@@ -112,6 +117,29 @@ std::pair<Vector2, Vector2> BiologyEditor::Extent() const {
   return {low, high};
 }
 
+std::vector<float> BiologyEditor::ShownPose() const {
+  const Vector3 centre = _body->Position();
+  std::vector<float> pose;
+  const auto add = [&](const Transform& transform) {
+    Matrix4 matrix = transform.LocalToWorld();
+    matrix[3] -= Vector4(centre, 0);
+    pose.insert(pose.end(), &matrix[0][0], &matrix[0][0] + 16);
+  };
+  for (const auto& shown : _body->GetSceneObject().GetComponentsInChildren<Renderer>()) {
+    if (!shown->IsActiveAndEnabled()) continue;
+    add(shown->GetTransform());
+    if (const auto skin = shown.As<SkinnedMeshRenderer>()) {
+      for (const auto& bone : skin->Bones()) add(*bone);
+      for (int shape = 0; shape < skin->BlendShapeCount(); ++shape) {
+        pose.push_back(skin->GetBlendShapeWeight(shape));
+      }
+    }
+    // Where one renderer ends, so that a part that comes or goes always tells.
+    pose.push_back(std::numeric_limits<float>::max());
+  }
+  return pose;
+}
+
 void BiologyEditor::EnableScaleMode(bool enable) {
   // The flag comes first, since showing the handles selects one, which leads back here.
   if (std::exchange(_isScaleMode, enable) == enable) return;
@@ -120,7 +148,10 @@ void BiologyEditor::EnableScaleMode(bool enable) {
     PlaceHandles();
     scaleHandles->OnValueChanged();
   } else {
+    // The bake only keeps the shape that was shown, drawn as large and where it was shown.
+    const bool wasRefitting = _isRefitting;
     _body->BakeMesh();
+    _isRefitting = wasRefitting;
   }
   _body->Freeze(enable);
 }

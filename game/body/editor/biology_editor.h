@@ -67,6 +67,9 @@ class BiologyEditor final : public Component, public Tasks::ICompleteHandler<Edi
   void PlaceHandles();
   /// The lowest and highest x and y that the body and all that it shows reach, from its centre.
   std::pair<Vector2, Vector2> Extent() const;
+  /// All that the extent depends on: where each shown mesh lies from the body's centre, how its
+  /// bones bend it and how far its shapes swell it.
+  std::vector<float> ShownPose() const;
   void FitBody(Vector2 room);
 
   Ref<Ovanta::Body::BodyScaleHandleGroup> scaleHandles;
@@ -80,6 +83,8 @@ class BiologyEditor final : public Component, public Tasks::ICompleteHandler<Edi
   /// it pulse.
   bool _isRefitting = true;
   Vector2 _room;
+  std::vector<float> _shownPose;
+  std::pair<Vector2, Vector2> _extent;
   /// From the plate to the body's centre.
   Vector2 _shift;
   bool _isScaleMode = false;

@@ -33,19 +33,22 @@ void BodyScaleHandle::Init(Ref<BodyController> body) {
 }
 
 void BodyScaleHandle::UpdateBlendShapeValue() {
+  UpdateBlendShapeValue(_body->meshRenderer->BakeMesh());
+}
+
+void BodyScaleHandle::UpdateBlendShapeValue(const MeshData& bakedBody) {
   const float weight = _body->meshRenderer->GetBlendShapeWeight(blendShapeIndex);
   // The shapes beside this one widen its ring too, so the knobs go by the skin itself, and never
   // sit inside it.
-  const float shown = std::max(weight, WeightToReach(HalfWidthOfTheBody()));
+  const float shown = std::max(weight, WeightToReach(HalfWidthOfTheBody(bakedBody)));
   _mesh->SetBlendShapeWeight(0, shown);
   Vector3 size = boxCollider->Size();
   size.x = std::lerp(colliderScaleRange.x, colliderScaleRange.y, shown / Metadata::kFullWeight);
   boxCollider->SetSize(size);
 }
 
-float BodyScaleHandle::HalfWidthOfTheBody() const {
+float BodyScaleHandle::HalfWidthOfTheBody(const MeshData& baked) const {
   const SkinnedMeshRenderer& skin = *_body->meshRenderer;
-  const MeshData baked = skin.BakeMesh();
   std::vector<Vector3> points;
   points.reserve(baked.vertices.size());
   for (const Vector3& vertex : baked.vertices) {
@@ -94,6 +97,7 @@ void BodyScaleHandleGroup::Describe(TypeBuilder<BodyScaleHandleGroup>& type) {
 }
 
 void BodyScaleHandleGroup::Init(const Ref<BodyController>& body) {
+  _body = body;
   if (items.empty()) items = GetSceneObject().GetComponentsInChildren<BodyScaleHandle>();
   for (const Ref<BodyScaleHandle>& handle : items) {
     handle->Init(body);
@@ -108,7 +112,8 @@ void BodyScaleHandleGroup::SetActive(bool active) {
 }
 
 void BodyScaleHandleGroup::OnValueChanged() {
-  for (const Ref<BodyScaleHandle>& handle : items) handle->UpdateBlendShapeValue();
+  const MeshData body = _body->meshRenderer->BakeMesh();
+  for (const Ref<BodyScaleHandle>& handle : items) handle->UpdateBlendShapeValue(body);
 }
 
 }  // namespace Ovanta::Body

@@ -15,6 +15,10 @@ class BoxCollider;
 class SkinnedMeshRenderer;
 }  // namespace Engine
 
+namespace Engine {
+struct MeshData;
+}  // namespace Engine
+
 namespace Ovanta::Body {
 
 class BodyController;
@@ -27,6 +31,8 @@ class BodyScaleHandle final : public Component, public Selection::ISelection {
   void Init(Ref<BodyController> body);
   /// Makes its own mesh and collider as wide as the body's shape asks.
   void UpdateBlendShapeValue();
+  /// The same, with the body's skin as it is drawn now, baked once for all the handles.
+  void UpdateBlendShapeValue(const MeshData& bakedBody);
   void SetScale(float delta);
 
   void OnClick() { onClick(*this); }
@@ -40,7 +46,7 @@ class BodyScaleHandle final : public Component, public Selection::ISelection {
   void OnUpdate() override;
   void Paint(Color color) const;
   /// Of the body's skin along this handle's line, in the handle's own terms.
-  float HalfWidthOfTheBody() const;
+  float HalfWidthOfTheBody(const MeshData& bakedBody) const;
   /// The weight of its own shape that puts its knobs that far out.
   float WeightToReach(float reach) const;
 
@@ -72,6 +78,7 @@ class BodyScaleHandleGroup final : public Component {
   std::vector<Ref<BodyScaleHandle>> items;
 
   Ref<BodyScaleHandle> _lastSelected;
+  Ref<BodyController> _body;
 };
 
 }  // namespace Ovanta::Body

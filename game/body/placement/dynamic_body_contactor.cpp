@@ -14,6 +14,8 @@
 namespace Ovanta::Body {
 namespace {
 
+// These distances, and each part's reach, are the body's as drawn at its own size.
+
 /// How far outside the body the rays of the fuse detectors start.
 constexpr float kSnapRayLength = 20;
 /// The pointer moves just in front of the body's middle.
@@ -24,9 +26,11 @@ void Snap(const Ray& ray, Vector3 normal, RaycastHit& hit) {
   hit.normal = normal;
 }
 
-bool IsOnEnd(Vector3 outward, Vector3 point, Vector3 centre, float fuseAngle, RaycastHit& hit) {
+bool IsOnEnd(Vector3 outward, Vector3 point, const Transform& body, float fuseAngle,
+             RaycastHit& hit) {
+  const Vector3 centre = body.Position();
   if (Angle(point - centre, outward) > fuseAngle) return false;
-  Snap({centre + outward * kSnapRayLength, -outward}, outward, hit);
+  Snap({centre + outward * kSnapRayLength * ModelUtil::DrawnScale(body), -outward}, outward, hit);
   return true;
 }
 
@@ -43,12 +47,12 @@ DynamicBodyContactor::DynamicBodyContactor(Ref<BodyController> body, Callbacks c
 
 bool DynamicBodyContactor::IsOnHead(Vector3 point, const Transform& body, float fuseAngle,
                                     RaycastHit& hit) {
-  return IsOnEnd(body.Up(), point, body.Position(), fuseAngle, hit);
+  return IsOnEnd(body.Up(), point, body, fuseAngle, hit);
 }
 
 bool DynamicBodyContactor::IsOnTail(Vector3 point, const Transform& body, float fuseAngle,
                                     RaycastHit& hit) {
-  return IsOnEnd(-body.Up(), point, body.Position(), fuseAngle, hit);
+  return IsOnEnd(-body.Up(), point, body, fuseAngle, hit);
 }
 
 bool DynamicBodyContactor::IsOnMidLine(Vector3 point, const Transform& body, float fuseAngle,
@@ -56,7 +60,9 @@ bool DynamicBodyContactor::IsOnMidLine(Vector3 point, const Transform& body, flo
   const Vector3 offset = point - body.Position();
   const Vector3 onMidLine = ProjectOnPlane(offset, body.Right());
   if (Angle(offset, onMidLine) > fuseAngle) return false;
-  Snap({body.Position() + onMidLine - kForward * kSnapRayLength, kForward}, -body.Forward(), hit);
+  Snap({body.Position() + onMidLine - kForward * kSnapRayLength * ModelUtil::DrawnScale(body),
+        kForward},
+       -body.Forward(), hit);
   return true;
 }
 
@@ -118,8 +124,20 @@ TransformInfo DynamicBodyContactor::UpdateTransform() {
 void DynamicBodyContactor::ApplyZoom() const {
   const float zoom = InputAxes::GetValue(*Game::Make<InputAxes::IInputAxisProvider>(), "Zoom");
   if (Approximately(zoom, 0)) return;
-  _transform->SetLocalScale(
-      Vector3(glm::clamp(zoom + _transform->LocalScale().x, _entry->minScale, _entry->maxScale)));
+  const float was = _transform->LocalScale().x;
+  const float wanted = glm::clamp(zoom + was, _entry->minScale, _entry->maxScale);
+  _transform->SetLocalScale(Vector3(wanted));
+  // A resting pair grows only until it would meet its copy. A dragged one joins it instead.
+  if (wanted <= was || !IsResting() || _isFuse || !ReachesItsCopy()) return;
+  float clear = was;
+  float reaching = wanted;
+  constexpr int kHalvings = 12;
+  for (int step = 0; step < kHalvings; ++step) {
+    const float middle = (clear + reaching) / 2;
+    _transform->SetLocalScale(Vector3(middle));
+    (ReachesItsCopy() ? reaching : clear) = middle;
+  }
+  _transform->SetLocalScale(Vector3(clear));
 }
 
 TransformInfo DynamicBodyContactor::Release() {
@@ -130,12 +148,11 @@ TransformInfo DynamicBodyContactor::Release() {
 }
 
 TransformInfo DynamicBodyContactor::FollowPointer() {
+  const float drawn = ModelUtil::DrawnScale(_body->GetTransform());
   const Vector3 pointer = ModelUtil::ScreenToWorldPoint(
-      *Camera::Main(), _body->Position() + kPointerLift, Input::Instance().MousePosition());
+      *Camera::Main(), _body->Position() + kPointerLift * drawn, Input::Instance().MousePosition());
   const std::optional<RaycastHit> hit = _pointDetector(pointer, _body->GetTransform());
-  // Over the body a part always finds its place, however far its flank is on a swollen body.
-  _isAttached = hit && (glm::distance(hit->point, pointer) < _entry->maxAdsorbDistance ||
-                        ModelUtil::IsOverBody(pointer));
+  _isAttached = hit && glm::distance(hit->point, pointer) < _entry->maxAdsorbDistance * drawn;
   if (!_isAttached) {
     _vertex = {};
     _callbacks.onAttach(nullptr);
@@ -154,9 +171,6 @@ void DynamicBodyContactor::SnapTo(Vector3 pointer, RaycastHit hit) {
   }
   const float fuseAngle = _entry->mirrorFuseDistance;
   const bool onTop = _entry->attachDirection == AttachDirection::Top;
-  // Over the body a side part goes to the flank beside the pointer, which may lie on the midline
-  // and so in line with the head or the tail; where it lands is what tells.
-  if (!onTop && ModelUtil::IsOverBody(pointer)) pointer = hit.point;
   _isFuse =
       onTop ? IsOnMidLine(pointer, body, fuseAngle, hit)
             : IsOnHead(pointer, body, fuseAngle, hit) || IsOnTail(pointer, body, fuseAngle, hit);

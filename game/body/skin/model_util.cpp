@@ -21,26 +21,19 @@ std::optional<RaycastHit> RayCastBody(const Ray& ray, std::string_view colliderT
   return std::nullopt;
 }
 
-std::optional<RaycastHit> FindAttachPointAside(Vector3 worldPoint, const Transform& bodyTransform) {
-  const Vector3 centre = bodyTransform.Position();
-  const Vector3 along = Project(worldPoint - centre, bodyTransform.Up());
-  if (IsOverBody(worldPoint)) {
-    // Over the body, a point goes to the flank at its own height. Aimed from the spine, a point
-    // on the midline would slide along it to the head or the tail.
-    Vector3 across = ProjectOnPlane(worldPoint - centre - along, bodyTransform.Forward());
-    if (glm::length(across) < 1e-4F) across = -bodyTransform.Right();
-    across = Normalized(across);
-    return RayCastBody({centre + along + across * kFar, -across});
-  }
-  // Aiming at a stretch of the spine, and not at the centre, meets the flanks squarely.
-  constexpr float kSpineReach = 0.2F;
-  const Vector3 onSpine = centre + ClampMagnitude(along, kSpineReach);
-  const Vector3 outward = worldPoint - onSpine;
-  return RayCastBody({onSpine + outward * kFar, -outward});
+float DrawnScale(const Transform& bodyTransform) {
+  const Transform* root = bodyTransform.Parent();
+  return root != nullptr ? root->LossyScale().x : 1;
 }
 
-bool IsOverBody(Vector3 worldPoint) {
-  return RayCastBody({worldPoint - kForward * kFar, kForward}).has_value();
+std::optional<RaycastHit> FindAttachPointAside(Vector3 worldPoint, const Transform& bodyTransform) {
+  // Aiming at a stretch of the spine, and not at the centre, meets the flanks squarely.
+  constexpr float kSpineReach = 0.2F;
+  const Vector3 centre = bodyTransform.Position();
+  const Vector3 onSpine = centre + ClampMagnitude(Project(worldPoint - centre, bodyTransform.Up()),
+                                                  kSpineReach * DrawnScale(bodyTransform));
+  const Vector3 outward = worldPoint - onSpine;
+  return RayCastBody({onSpine + outward * kFar, -outward});
 }
 
 std::optional<RaycastHit> FindAttachPointTop(Vector3 worldPoint, const Transform&) {

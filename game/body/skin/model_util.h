@@ -18,13 +18,13 @@ inline constexpr std::string_view kBodyTag = "Body";
 
 /// The nearest hit on a collider with that tag.
 std::optional<RaycastHit> RayCastBody(const Ray& ray, std::string_view colliderTag = kBodyTag);
-/// The body's outline in the direction of a point; for a point over the body, its flank at the
-/// point's height.
+/// How much smaller than its own size the body is drawn: the editor fits a large creature into its
+/// room. Distances that mean something on the body are multiplied by it.
+float DrawnScale(const Transform& bodyTransform);
+/// The body's outline in the direction of a point.
 std::optional<RaycastHit> FindAttachPointAside(Vector3 worldPoint, const Transform& bodyTransform);
 /// The body's back, where the camera sees it at a point.
 std::optional<RaycastHit> FindAttachPointTop(Vector3 worldPoint, const Transform& bodyTransform);
-/// Whether the camera sees a body at that point.
-bool IsOverBody(Vector3 worldPoint);
 
 int TriangleToFirstVertex(const MeshData& mesh, int triangleIndex);
 /// The first of those equally near; -1 when there is none.

@@ -1,5 +1,7 @@
+#include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "game/body/skin/model_util.h"
 #include "game/flow/dialogs/dna_tip_toast.h"
 #include "tests/game/body/body_fixture.h"
 #include "tests/support/near.h"
@@ -47,6 +49,38 @@ class PartPlacementTest : public BodyTest {
     return texts;
   }
 
+  /// How far the part's box reaches across the midline, in the body's own space; a pair whose
+  /// parts reach over it overlaps itself.
+  float ReachAcross(const AttachEntry& part) const {
+    const auto box = part.GetComponent<BoxCollider>();
+    float reach = std::numeric_limits<float>::lowest();
+    for (const float x : {-0.5F, 0.5F}) {
+      for (const float y : {-0.5F, 0.5F}) {
+        for (const float z : {-0.5F, 0.5F}) {
+          const Vector3 corner =
+              part.GetTransform().TransformPoint(box->Center() + box->Size() * Vector3(x, y, z));
+          reach = std::max(reach, body->GetTransform().InverseTransformPoint(corner).x);
+        }
+      }
+    }
+    return reach;
+  }
+
+  struct Zoom final : InputAxes::InputDetectorBase {
+    std::string AxisName() const override { return "Zoom"; }
+    void OnInit() override {}
+    void OnUpdate() override { SetValue(value); }
+    float value = 0;
+  };
+  std::shared_ptr<Zoom> ZoomBy(float value) {
+    const auto zoom = std::make_shared<Zoom>();
+    zoom->value = value;
+    const auto axes = std::make_shared<InputAxes::InputAxisProvider>();
+    axes->RegisterDetector(zoom);
+    IOC::WithSingleton<InputAxes::IInputAxisProvider>(Game::Context(), axes);
+    return zoom;
+  }
+
   Testing::Player player{*runtime};
   Ref<BodyController> body = MakeEditorBody();
 };
@@ -57,23 +91,45 @@ TEST_F(PartPlacementTest, APartGoesLeftWithACopyOnTheRightUnlessItIsFusedOrWould
     Vector2 pointer;
     Vector3 place;
     bool mirrored = false;
+    /// Turned by the wheel towards its largest while it rests, selected, after its drop.
+    bool zoomed = false;
   };
-  for (const auto& [kind, pointer, place, mirrored] :
+  const auto zoom = ZoomBy(0);
+  for (const auto& [kind, pointer, place, mirrored, zoomed] :
        std::vector<Case>{{"qi", {2, 0.9F}, {-1.57F, 0.9F, 0}, true},
                          {"penzui", {-1, 0.9F}, {-1.57F, 0.9F, 0}, true},
                          {"zui2", {0.22F, 3.2F}, {0, 3, 0}},
                          // Beside the tip a spike would run into its copy, and joins it.
                          {"ci", {0.34F, 3.2F}, {0, 3, 0}},
                          {"ci", {1.2F, 2.8F}, {-1.02F, 2.53F, 0.04F}, true},
-                         // Over the body, even on its midline, a side part goes to the flanks.
-                         {"ci", {0, -1.5F}, {-0.75F, -1.5F, 0}, true},
-                         {"ci", {0.1F, 0.2F}, {-1.45F, 0.2F, 0}, true},
+                         // On the midline a side part is aimed along the spine, and meets the
+                         // tip, near enough to take it; there it is fused.
+                         {"ci", {0, -1.5F}, {0, -3, 0}},
+                         // Beside the middle it is aimed across the spine, and from behind once
+                         // turned to the left.
+                         {"ci", {0.1F, 0.2F}, {-1, 0.2F, 0.5F}, true},
                          {"eye2", {0.42F, 0.5F}, {0, 0.5F, -0.73F}},
                          {"eye", {0.3F, 0.05F}, {0, 0.05F, -0.68F}},
                          {"chujiao", {-0.1F, -3.4F}, {0, -3, 0}},
                          {"eye", {0.6F, 1.5F}, {-0.6F, 1.5F, -0.67F}, true},
-                         {"eye3", {0.1F, 1.5F}, {0, 1.5F, -0.73F}}}) {
-    Drop(kind, pointer);
+                         {"eye3", {0.1F, 1.5F}, {0, 1.5F, -0.73F}},
+                         // The wheel enlarges a pair only until it would meet itself.
+                         {"eye", {0.6F, 1.5F}, {-0.6F, 1.5F, -0.67F}, true, true},
+                         {"eye2", {0.75F, 0.5F}, {-0.75F, 0.5F, -0.6F}, true, true},
+                         {"zui2", {1.0F, 2.6F}, {-0.98F, 2.56F, 0.05F}, true, true}}) {
+    SCOPED_TRACE(testing::Message() << kind << " at " << pointer.x << ", " << pointer.y);
+    const auto part = Drop(kind, pointer);
+    if (zoomed) {
+      Selection::Select(part->Entry());
+      zoom->value = 0.25F;
+      Step(8);
+      zoom->value = 0;
+      Selection::Select(nullptr);
+      Step();
+      EXPECT_GT(part->Entry()->GetTransform().LocalScale().x, 1.05F);
+      EXPECT_GT(ReachAcross(*part->Entry()), -0.01F) << "it stops just short of its copy";
+    }
+    if (mirrored) EXPECT_LE(ReachAcross(*part->Entry()), 1e-3F);
     const std::vector<Vector3> places = Places(*body);
     ASSERT_EQ(places.size(), mirrored ? 2 : 1) << kind;
     EXPECT_TRUE(Near(places.front(), place, 0.1F)) << kind;
@@ -85,6 +141,49 @@ TEST_F(PartPlacementTest, APartGoesLeftWithACopyOnTheRightUnlessItIsFusedOrWould
     if (kind == "qi") EXPECT_NEAR(written[0].bodyAngle, -90, 5);
     if (!mirrored) EXPECT_EQ(written[0].bodyAngle, 0);
     body->SetDefault();
+  }
+}
+
+TEST_F(PartPlacementTest, TheSideDetectorAimsAtAStretchOfTheSpineFromFarOutside) {
+  // A point 3 above the centre is aimed at 0.2 above it, from 280.2 above it: of two boxes on
+  // that line it meets the one below the ray's start, and not the one beyond.
+  const Ref<Transform> centre = SceneObject::Create("Centre")->GetTransform();
+  centre->SetPosition({5, 7, 20});
+  for (const float height : {279.5F, 281.0F}) {
+    const auto box = SceneObject::Create("Box");
+    box->SetTag(std::string(ModelUtil::kBodyTag));
+    box->AddComponent<BoxCollider>()->SetSize(Vector3(0.5F));
+    box->GetTransform().SetPosition(centre->Position() + Vector3(0, height, 0));
+  }
+  const auto hit = ModelUtil::FindAttachPointAside(centre->Position() + Vector3(0, 3, 0), *centre);
+  ASSERT_TRUE(hit);
+  EXPECT_TRUE(Near(hit->point, centre->Position() + Vector3(0, 279.75F, 0), 1e-3F));
+}
+
+TEST_F(PartPlacementTest, ACreatureDrawnSmallerTakesItsPartsAsAtFullSize) {
+  // The editor draws a large creature smaller; where a part lands must not change with that.
+  const Ref<Transform> root = SceneObject::Create("Root")->GetTransform();
+  body->GetTransform().SetParent(root);
+  const std::pair<std::string, Vector2> drops[] = {
+      // Beyond the fin's reach of the flank.
+      {"qi", {4, 0}},
+      // Aimed along the spine at the tip, and not from the camera's side.
+      {"ci", {0, 1.5F}},
+      {"ci", {0.3F, 0.9F}},
+      {"eye", {0.6F, 1.5F}}};
+  for (const auto& [kind, pointer] : drops) {
+    SCOPED_TRACE(testing::Message() << kind << " at " << pointer.x << ", " << pointer.y);
+    std::vector<std::vector<Vector3>> seen;
+    for (const float scale : {1.0F, 0.5F}) {
+      root->SetLocalScale(Vector3(scale));
+      Drop(kind, pointer);
+      seen.push_back(Places(*body));
+      body->SetDefault();
+    }
+    EXPECT_EQ(seen[1].size(), seen[0].size());
+    for (std::size_t i = 0; i < std::min(seen[0].size(), seen[1].size()); ++i) {
+      EXPECT_TRUE(Near(seen[1][i], seen[0][i], 0.01F)) << i;
+    }
   }
 }
 

@@ -390,6 +390,51 @@ TEST_F(EditorTest, TheCreatureKeepsClearOfTheControlsAtEverySize) {
   EXPECT_GT(TheBody()->GetTransform().LossyScale().x, 0.1F);
 }
 
+TEST_F(EditorTest, LeavingTheShapeModeKeepsTheCreatureWhereAndAsLargeAsItWasShown) {
+  // In the mode the creature is only ever drawn smaller, so a ring swollen and shrunk back leaves
+  // it smaller than it would be fitted afresh.
+  const std::pair<const char*, std::function<void()>> roads[] = {
+      {"a tap beside it", [this] { player.Click(OnBody({3.5F, 3})); }},
+      {"the Paint tab", [this] { player.Click("PaintTab"); }},
+      {"a new part",
+       [this] {
+         player.Press(ScreenPointOf(*Find("Parts/eye")));
+         player.MoveTo(OnBody({3.5F, 3}));
+       }},
+      {"the confirm button", [this] { player.Click("Confirm"); }}};
+  Screen::Instance().Resize({400, 1000});
+  for (const auto& [road, leave] : roads) {
+    SCOPED_TRACE(road);
+    Open(1000);
+    Attach("qi", {-1.5F, 1.2F});
+    Attach("penzui", {-1.5F, -1.2F});
+    const float fitted = TheBody()->GetTransform().LossyScale().x;
+    player.Click(OnBody({0, 0}));
+    for (const float turn : {9.0F, 9.0F, -9.0F, -9.0F}) {
+      for (const float y : {2.2F, 1.3F, 0.4F, -0.5F, -1.4F, -2.3F}) {
+        player.Click(OnBody({0, y}));
+        Wheel(turn);
+      }
+    }
+    Step(2);
+    ASSERT_TRUE(Editor()->IsScaleMode());
+    const Ref<Body::BodyController> body = TheBody();
+    const float shown = body->GetTransform().LossyScale().x;
+    const Vector3 place = body->Position();
+    ASSERT_LT(shown, fitted * 0.95F) << "the swollen creature was drawn smaller";
+
+    leave();
+    // Once confirmed, the creature stays on the screen for as long as the editor closes.
+    for (int frame = 0; frame < 3 && body; ++frame, Step()) {
+      EXPECT_FLOAT_EQ(body->GetTransform().LossyScale().x, shown) << frame;
+      EXPECT_TRUE(Near(body->Position(), place, 1e-4F)) << frame;
+    }
+    player.Release();
+    Helper()->Close();
+    ExpectClosed();
+  }
+}
+
 TEST_F(EditorTest, LeavingTheShapeModeShowsTheShapeThatItBakes) {
   // A ring that its neighbours have swollen, though its own shape is gone.
   EditBiology reopened = EditBiology::First(GameMode::Survival, 1000, record);
