@@ -20,14 +20,18 @@ namespace fs = std::filesystem;
 constexpr const char* kPattern = "%H:%M:%S.%e [%^%l%$] %v";
 
 /// The file of this run. What was there before moves to the same name with ".1", which keeps the
-/// log of a run that crashed; so does the file when it outgrows the limit, so that a flood of lines
-/// takes no more than twice that on disk.
+/// log of a run that crashed for the whole of the next run. A file that outgrows the limit moves to
+/// ".2", over this run's older part, so that a flood of lines takes no more than twice the limit
+/// beside the previous run's log.
 class RotatingFile final : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
  public:
   RotatingFile(fs::path path, std::size_t limit) : _path(std::move(path)), _limit(limit) {
     // Only a file that was set aside is overwritten: a folder that takes no rename keeps it, and
     // this run logs to the terminal alone.
-    SetAside();
+    SetAside(".1");
+    // What is left of the run before that one is of no more use.
+    std::error_code missing;
+    fs::remove(_path.string() + ".2", missing);
     Open();
   }
 
@@ -43,10 +47,10 @@ class RotatingFile final : public spdlog::sinks::base_sink<spdlog::details::null
   void flush_() override { _file.flush(); }
 
  private:
-  void SetAside() {
+  void SetAside(const char* suffix) {
     std::error_code missing;
     if (fs::symlink_status(_path, missing).type() == fs::file_type::not_found) return;
-    fs::rename(_path, _path.string() + ".1");
+    fs::rename(_path, _path.string() + suffix);
   }
 
   void Open() {
@@ -58,7 +62,7 @@ class RotatingFile final : public spdlog::sinks::base_sink<spdlog::details::null
   void Rotate() {
     _file.close();
     try {
-      SetAside();
+      SetAside(".2");
     } catch (const fs::filesystem_error&) {
       // The file grows on, rather than lose what it holds.
       _limit = static_cast<std::size_t>(-1);

@@ -6,8 +6,10 @@ namespace Engine::Time {
 namespace {
 
 using Clock = std::chrono::system_clock;
+using Steady = std::chrono::steady_clock;
 
 constexpr Clock::time_point kUnset = Clock::time_point::min();
+constexpr Steady::time_point kSteadyUnset = Steady::time_point::min();
 
 struct Frame {
   float deltaTime = 0;
@@ -16,6 +18,16 @@ struct Frame {
 } frame;
 
 std::atomic<Clock::time_point> setClock = kUnset;
+std::atomic<Steady::time_point> setSteady = kSteadyUnset;
+
+/// Moves a clock that was set on by the frame's length.
+template <class C>
+void Advance(std::atomic<typename C::time_point>& clock, typename C::time_point unset,
+             float seconds) {
+  if (const typename C::time_point now = clock; now != unset) {
+    clock = now + std::chrono::round<typename C::duration>(std::chrono::duration<double>(seconds));
+  }
+}
 
 }  // namespace
 
@@ -32,16 +44,23 @@ Clock::time_point Now() {
 
 void SetNow(Clock::time_point now) { setClock = now; }
 
+Steady::time_point SteadyNow() {
+  const Steady::time_point now = setSteady;
+  return now == kSteadyUnset ? Steady::now() : now;
+}
+
+void SetSteadyNow(Steady::time_point now) { setSteady = now; }
+
 void BeginFrame(float seconds) {
   frame = {seconds, frame.seconds + seconds, frame.count + 1};
-  if (const Clock::time_point now = setClock; now != kUnset) {
-    setClock = now + std::chrono::round<Clock::duration>(std::chrono::duration<double>(seconds));
-  }
+  Advance<Clock>(setClock, kUnset, seconds);
+  Advance<Steady>(setSteady, kSteadyUnset, seconds);
 }
 
 void Reset() {
   frame = {};
   setClock = kUnset;
+  setSteady = kSteadyUnset;
 }
 
 }  // namespace Engine::Time

@@ -1,4 +1,4 @@
-/// Frame time, which only the frame loop advances, and the wall clock.
+/// Frame time, which only the frame loop advances, the wall clock and a steady clock.
 #pragma once
 
 #include <chrono>
@@ -21,6 +21,11 @@ std::int64_t FrameCount();
 std::chrono::system_clock::time_point Now();
 /// Sets `Now`, which from then on advances with the frames and no longer by itself.
 void SetNow(std::chrono::system_clock::time_point now);
+
+/// A clock that setting the device's date and time does not move, for timers. Any thread may ask.
+std::chrono::steady_clock::time_point SteadyNow();
+/// Sets `SteadyNow`, which from then on advances with the frames and no longer by itself.
+void SetSteadyNow(std::chrono::steady_clock::time_point now);
 
 /// For the `Runtime`.
 void BeginFrame(float seconds);

@@ -53,7 +53,7 @@ void BiologyEditor::CreateNewAttach(const std::string& attachType) {
 
 void BiologyEditor::AddSize(int delta) {
   if (delta == 0) return;
-  const Config::ConfigSize& size = (*Game::Config())[_gameMode]->gameConfig->size;
+  const Config::ConfigSize size = (*Game::Config())[_gameMode]->gameConfig->size;
   const int gear = Config::Narrow(std::int64_t{_body->SizeGear()} + delta);
   // The limits are the server's, and may cross.
   _body->SetSizeGear(std::max(std::min(gear, size.maxSizeGear), size.minSizeGear));

@@ -1,9 +1,8 @@
 #include "game/core/audio/audio_manager.h"
 
-#include <stdexcept>
+#include <utility>
 
-#include <fmt/format.h>
-
+#include "engine/core/log.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/system/settings.h"
 #include "game/core/config/audio_data_set.h"
@@ -47,10 +46,13 @@ void AudioManager::PlayBackgroundMusic() {
 void AudioManager::PlayOnce(std::string_view key) {
   // Loaded and not made: buttons click before the login has registered the set.
   const auto sounds = AssetManagement::Asset::Load<Config::AudioDataSet>();
+  // Views play their sounds as they open and close, and a missing click must not stop a view.
   if (!sounds) {
-    throw std::runtime_error(
-        fmt::format("The asset at {0} holds no sounds",
-                    AssetManagement::Asset::GetPathByAttribute(TypeOf<Config::AudioDataSet>())));
+    if (!std::exchange(_isWrongSoundSetLogged, true)) {
+      Log::Error("The asset at {0} holds no sounds",
+                 AssetManagement::Asset::GetPathByAttribute(TypeOf<Config::AudioDataSet>()));
+    }
+    return;
   }
   secondaryChannel->PlayOneShot(sounds->FindClip(key));
 }

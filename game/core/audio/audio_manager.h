@@ -27,8 +27,8 @@ class AudioManager final : public Component {
   void StopPrimaryChanel() { primaryChannel->Stop(); }
   void StopSecondaryChanel() { secondaryChannel->Stop(); }
 
-  /// Over whatever is playing. An unknown key plays nothing; an asset of another kind at the sound
-  /// set's path throws `std::runtime_error`.
+  /// Over whatever is playing. An unknown key plays nothing, and so does an asset of another kind
+  /// at the sound set's path, which is logged as an error the first time.
   void PlayOnce(std::string_view key);
 
   Ref<AudioSource> primaryChannel;
@@ -36,6 +36,8 @@ class AudioManager final : public Component {
 
  private:
   void OnStart() override { SetPrefsVolume(); }
+
+  bool _isWrongSoundSetLogged = false;
 };
 
 }  // namespace Ovanta

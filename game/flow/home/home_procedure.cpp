@@ -45,7 +45,8 @@ void HomeProcedure::OnGameModeSelected(GameMode mode) {
 }
 
 void HomeProcedure::OpenEditor(GameMode mode) {
-  const std::vector<int>& budgets = (*Game::Config())[mode]->seasonSetting.seasonInitDNAs;
+  const std::shared_ptr<const Config::ClientConfig> config = (*Game::Config())[mode];
+  const std::vector<int>& budgets = config->seasonSetting.seasonInitDNAs;
   int level = 1;
   if (mode == GameMode::Battle) {
     level = Random::Range(0, static_cast<int>(budgets.size())) + 1;

@@ -163,7 +163,7 @@ Task<> LoginPhase::Run(CancellationToken entry) {
   const auto request = std::make_shared<RequestLogin>(DeviceId());
   request->handleException = {this, [this](const auto& error) { HandleException(error); }};
   co_await Context()->clientConnector->SendRequest(request)->Wait(_cts.Token());
-  // A refusal has sent the next attempt on its way, and a lost connection a reboot.
+  // A refusal has sent the next attempt on its way; a lost connection is the reboot's.
   if (request->IsError()) co_return;
   _refusalTold.Cancel();
 
@@ -178,6 +178,9 @@ Task<> LoginPhase::Run(CancellationToken entry) {
 }
 
 void LoginPhase::HandleException(const Network::Exceptions::ClientSessionException& error) {
+  // The server never heard this login, so there is nothing to count or to tell, and the session
+  // is dead: the reboot that the loss brings starts the login again.
+  if (error.errCode == static_cast<int>(Network::Client::ServerErrorCode::ConnectionLost)) return;
   _cts.Cancel();
   if (++Context()->loginRefusals == kRefusalsBeforeTelling) {
     _refusalTold = {};

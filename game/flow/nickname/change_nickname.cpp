@@ -22,7 +22,7 @@ Task<> ChangeAccountName(Handler<std::string> callback, CancellationToken ct) {
 Task<> ChangeName(std::string windowPath, std::string oldName, Handler<std::string> callback,
                   CancellationToken ct) {
   const Ref<NicknameWindow> window =
-      co_await UI::OverlayGroup()->Open<NicknameWindow, std::string>(windowPath, oldName);
+      co_await UI::OverlayGroup()->Open<NicknameWindow, std::string>(windowPath, oldName, {}, ct);
   const std::string newName = co_await UI::WaitCompleteThenClose(window, {}, ct);
 
   Network::Client::AccountInfo account = Game::Cache()->accountInfo;

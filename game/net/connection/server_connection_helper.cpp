@@ -78,7 +78,10 @@ void ServerConnectionHelper::SendRequest(std::shared_ptr<IRequestHandler> handle
   }
   envelope.set_token(handler->Token());
   if (!_session->SendMessage(handler->CommandType(), envelope)) {
-    return callback(Failure(*handler, ServerErrorCode::SendError));
+    // A session that is no longer connected has lost its connection, and the loss is on its way;
+    // only a frame that a live connection cannot carry is this request's own failure.
+    return callback(Failure(*handler, _session->IsConnected() ? ServerErrorCode::SendError
+                                                              : ServerErrorCode::ConnectionLost));
   }
   _callbacks[handler->Token()] = {handler, std::move(callback), Time::Seconds()};
   _requestingSet.insert(handler->RequestId());

@@ -13,9 +13,8 @@ using Net::Message::MessageData;
 
 constexpr int kDefaultInterval = 5;
 constexpr int kDefaultExpire = 10;
-constexpr std::chrono::sys_days kUtcBase{std::chrono::year(2000) / 1 / 1};
-
-double Now() { return std::chrono::duration<double>(Time::Now() - kUtcBase).count(); }
+/// A steady clock: setting the device's date and time neither holds off nor hastens an expiry.
+double Now() { return std::chrono::duration<double>(Time::SteadyNow().time_since_epoch()).count(); }
 
 std::string Beat(ServerCommand command) { return MessageData(command, "\x01").Serialize(); }
 

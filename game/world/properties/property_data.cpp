@@ -18,7 +18,10 @@ using Formulas = PropertyData<>;
 
 namespace {
 
-const GameConfig& NumbersOf(GameMode mode) { return *(*Game::Config())[mode]->gameConfig; }
+/// Shared, since an import of the configuration frees the one that it replaces.
+std::shared_ptr<const GameConfig> NumbersOf(GameMode mode) {
+  return (*Game::Config())[mode]->gameConfig;
+}
 
 const BodyMetadata& Require(const Formulas::SharedBody& body) {
   if (!body) throw std::invalid_argument("A property needs a body");
@@ -37,7 +40,7 @@ PropertyData<float> BySize(const PropertyName& name, GameMode mode, Section Game
                            std::function<std::string(float)> displayFormat = {}) {
   return {name, mode,
           [=, size = Formulas::ToSizeProvider(mode, source)] {
-            return (NumbersOf(mode).*section).Calc(size());
+            return ((*NumbersOf(mode)).*section).Calc(size());
           },
           displayFormat};
 }
@@ -60,7 +63,7 @@ const PropertyName PropertyName::BasicConsume{"BasicConsume"};
 
 PropertyData<int> Formulas::Size(GameMode mode, SharedBody body) {
   return {PropertyName::Size, mode,
-          [=] { return NumbersOf(mode).size.AtGear(Require(body).sizeGear); }};
+          [=] { return NumbersOf(mode)->size.AtGear(Require(body).sizeGear); }};
 }
 
 PropertyData<int> Formulas::SizeGear(GameMode mode, SharedBody body) {
@@ -69,7 +72,7 @@ PropertyData<int> Formulas::SizeGear(GameMode mode, SharedBody body) {
 
 PropertyData<int> Formulas::DnaUsed(GameMode mode, SharedBody body) {
   const auto calculate = [=] {
-    auto dna = std::int64_t{Require(body).sizeGear} * NumbersOf(mode).size.gearPrice;
+    auto dna = std::int64_t{Require(body).sizeGear} * NumbersOf(mode)->size.gearPrice;
     for (const AttachMetadata& part : body->attacheMetas) dna += EntryOf(part, mode).price;
     return Config::Narrow(dna);
   };
@@ -91,19 +94,19 @@ PropertyData<DietType> Formulas::Diet(GameMode mode, SharedBody body) {
 
 PropertyData<float> Formulas::Vision(GameMode mode, SharedBody body) {
   return {PropertyName::Vision, mode,
-          [=] { return NumbersOf(mode).sight.Calc(SelectRate(Require(body), "sight", mode)); }};
+          [=] { return NumbersOf(mode)->sight.Calc(SelectRate(Require(body), "sight", mode)); }};
 }
 
 PropertyData<float> Formulas::Attack(GameMode mode, SharedBody body, SizeSource source) {
   const auto calculate = [=, size = ToSizeProvider(mode, source)] {
-    return NumbersOf(mode).attack.Calc(size(), SelectRate(Require(body), "attack", mode));
+    return NumbersOf(mode)->attack.Calc(size(), SelectRate(Require(body), "attack", mode));
   };
   return {PropertyName::Attack, mode, calculate};
 }
 
 PropertyData<float> Formulas::Speed(GameMode mode, SharedBody body, SizeSource source) {
   const auto calculate = [=, size = ToSizeProvider(mode, source)] {
-    return NumbersOf(mode).moveSpeed.Calc(size(), SelectRate(Require(body), "moveSpeed", mode));
+    return NumbersOf(mode)->moveSpeed.Calc(size(), SelectRate(Require(body), "moveSpeed", mode));
   };
   return {PropertyName::Speed, mode, calculate};
 }

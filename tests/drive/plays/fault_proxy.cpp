@@ -116,11 +116,11 @@ class FaultProxy::Relay {
   void Pump(End& from, End& to) {
     from.frame.resize(kLengthSize);
     asio::async_read(from.socket, asio::buffer(from.frame), [&](Error error, std::size_t) {
-      if (error) return Close(to);
+      if (error) return PassOnEnd(from, to);
       from.frame.resize(kLengthSize + ReadNumber(from.frame));
       asio::async_read(from.socket, asio::buffer(from.frame) + kLengthSize,
                        [&](Error failure, std::size_t) {
-                         if (failure) return Close(to);
+                         if (failure) return PassOnEnd(from, to);
                          Pass(from, to);
                          Pump(from, to);
                        });
@@ -161,6 +161,11 @@ class FaultProxy::Relay {
     response.ParseFromString(frame.substr(kHeaderSize));
     response.set_token(std::string(response.token().size(), 'f'));
     return FrameOf(command, response);
+  }
+
+  /// A muted end's close is as silent as its frames: the other end stays open.
+  void PassOnEnd(const End& from, End& to) {
+    if (!_muted.contains(&from)) Close(to);
   }
 
   static void Close(End& end) {

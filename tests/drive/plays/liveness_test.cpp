@@ -70,6 +70,7 @@ TEST_F(LivenessTest, ALoginTooLongToSendIsRefusedWithoutWaiting) {
       Play(kLogIn + toldOfRefusal + "press OnBtnCompleteClick\n gone DialogBox\n" + kLogIn +
            toldOfRefusal);
   EXPECT_THAT(shown, HasSubstr("(code 11)"));
+  EXPECT_LT(TimeOfLine(shown, "错误码:11") - TimeOfLine(shown, "正在登陆"), 1);
 }
 
 }  // namespace

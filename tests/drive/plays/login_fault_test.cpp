@@ -1,5 +1,3 @@
-#include <regex>
-
 #include "tests/drive/plays/play_test.h"
 #include "tests/support/https_service.h"
 
@@ -13,16 +11,6 @@ using testing::HasSubstr;
 constexpr int kLoginRequest = 1001;
 
 const std::string kToldOfRefusal = "wait DialogBox 30\n texts\n";
-
-/// Seconds since midnight, from a line of the game's log.
-double TimeOfLine(const std::string& output, const std::string& pattern) {
-  std::smatch found;
-  if (!std::regex_search(output, found,
-                         std::regex(R"((\d\d):(\d\d):(\d\d\.\d+) [^\n]*)" + pattern))) {
-    throw std::runtime_error("The game never logged " + pattern);
-  }
-  return std::stoi(found[1]) * 3600 + std::stoi(found[2]) * 60 + std::stod(found[3]);
-}
 
 class LoginFaultTest : public PlayTest {
  protected:
@@ -48,7 +36,10 @@ class LoginFaultTest : public PlayTest {
     setenv("OVANTA_CENSOR_CLIENT_ID", "ID", 1);
     setenv("OVANTA_CENSOR_CLIENT_SECRET", "S3CRET", 1);
     const std::string output = Play(kLogIn + kAcceptNickname);
-    unsetenv("OVANTA_CENSOR_HOST");
+    for (const char* name :
+         {"OVANTA_CENSOR_HOST", "OVANTA_CENSOR_CLIENT_ID", "OVANTA_CENSOR_CLIENT_SECRET"}) {
+      unsetenv(name);
+    }
     EXPECT_THAT(output, testing::ContainsRegex(R"(\[warning\] The name was not checked)"));
     EXPECT_LT(TimeOfLine(output, "The name was not checked") - TimeOfLine(output, "begin>>>>"),
               5.5);

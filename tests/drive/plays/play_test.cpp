@@ -24,6 +24,15 @@ int WaitForPort(Process& server) {
 
 }  // namespace
 
+double TimeOfLine(const std::string& output, const std::string& pattern) {
+  std::smatch found;
+  if (!std::regex_search(output, found,
+                         std::regex(R"((\d\d):(\d\d):(\d\d\.\d+) [^\n]*)" + pattern))) {
+    throw std::runtime_error("The game never logged " + pattern);
+  }
+  return std::stoi(found[1]) * 3600 + std::stoi(found[2]) * 60 + std::stod(found[3]);
+}
+
 std::string DragPart(const std::string& part, const std::string& to) {
   return fmt::format("point {}\n down\n point 0.5 0.33\n point {}\n sleep 0.3\n up\n sleep 0.3\n",
                      "Parts/" + part, to);

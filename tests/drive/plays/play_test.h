@@ -63,10 +63,12 @@ std::string DragPart(const std::string& part, const std::string& to);
 inline const std::string kImmortal = R"({"health": {"ibase": 100000}})";
 inline const std::string kHungry = R"({"consume": {"ibase": 10}, "energy": {"healthRate": 2}})";
 
-/// What a lost connection logs: the requests that it ends, and the logins sent on it until the
-/// reboot returns to the start page. A regular expression.
-inline const std::string kErrorsOfALoss =
-    R"(\[Socket\]|错误码:(30|11)|TcpSession not connected|发送失败 data\.type =\[1001\])";
+/// What a lost connection logs: the connection's own lines, and the requests that it ends. A
+/// regular expression.
+inline const std::string kErrorsOfALoss = R"(\[Socket\]|错误码:30)";
+
+/// Seconds since midnight, from the first line of the game's log that matches `pattern`.
+double TimeOfLine(const std::string& output, const std::string& pattern);
 
 class PlayTest : public testing::Test {
  protected:

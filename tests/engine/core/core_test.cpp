@@ -73,23 +73,29 @@ TEST(SeededRandom, SequencesNeverChange) {
 TEST(LogFile, ARunKeepsThePreviousRunsLog) {
   const Testing::TempFolder folder;
   const fs::path file = folder.Path() / "ovanta.log";
+  const auto text = [&](const char* suffix) { return ReadFile(file.string() + suffix); };
   Log::OpenFile(file);
   Log::Info("first run");
   Log::OpenFile(file);
   Log::Info("second run");
-  Log::OpenFile(file);
-  EXPECT_THAT(ReadFile(file.string() + ".1"), HasSubstr("second run"));
-  EXPECT_THAT(ReadFile(file.string() + ".1"), Not(HasSubstr("first run")));
-  EXPECT_EQ(fs::status(file.string() + ".1").permissions(), fs::perms(0600));
 
-  // A run that outgrows the limit moves on to a fresh file, and so keeps two at most.
+  // A run that outgrows the limit moves on to a fresh file, and keeps the previous run's log.
   Log::OpenFile(file, 1000);
   for (int line = 0; line < 30; ++line) Log::Info("line {} {}", line, std::string(80, 'x'));
+  EXPECT_THAT(text(".1"), HasSubstr("second run"));
+  EXPECT_THAT(text(".1"), Not(HasSubstr("first run")));
   EXPECT_LE(fs::file_size(file), 1000);
-  EXPECT_LE(fs::file_size(file.string() + ".1"), 1000);
-  EXPECT_THAT(ReadFile(file), HasSubstr("line 29 "));
-  EXPECT_THAT(ReadFile(file.string() + ".1"), HasSubstr("line 20 "));
-  EXPECT_EQ(fs::status(file).permissions(), fs::perms(0600));
+  EXPECT_LE(fs::file_size(file.string() + ".2"), 1000);
+  EXPECT_THAT(text(""), HasSubstr("line 29 "));
+  EXPECT_THAT(text(".2"), HasSubstr("line 20 "));
+  for (const char* suffix : {"", ".1", ".2"}) {
+    EXPECT_EQ(fs::status(file.string() + suffix).permissions(), fs::perms(0600)) << suffix;
+  }
+
+  // The next start keeps the latest part of that run.
+  Log::OpenFile(file);
+  EXPECT_THAT(text(".1"), HasSubstr("line 29 "));
+  EXPECT_FALSE(fs::exists(file.string() + ".2"));
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(CoreTest, EverySoundPlaysOverTheOthers) {
   EXPECT_FALSE(audio.primaryChannel->IsPlaying());
 }
 
-TEST_F(CoreTest, AnEffectWithoutASoundSetAtItsPathFailsAndPlaysNothing) {
+TEST_F(CoreTest, AnEffectWithoutASoundSetAtItsPathIsLoggedOnceAndPlaysNothing) {
   // Hands out a server configuration wherever the sounds are looked for.
   struct WrongLoader final : AssetManagement::IAssetLoader {
     std::shared_ptr<Object> Load(std::string_view, const Type&) override {
@@ -118,9 +118,11 @@ TEST_F(CoreTest, AnEffectWithoutASoundSetAtItsPathFailsAndPlaysNothing) {
   auto& loaders = AssetManagement::Asset::Loaders();
   loaders.insert(loaders.begin(), std::make_shared<WrongLoader>());
   AudioManager& audio = *Game::Audio();
-  EXPECT_THROW(audio.PlayOnce("Sound/click"), std::runtime_error);
+  audio.PlayOnce("Sound/click");
+  audio.PlayOnce("Sound/click");
   loaders.erase(loaders.begin());
   EXPECT_FALSE(audio.secondaryChannel->IsPlaying());
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("holds no sounds")));
 }
 
 TEST_F(CoreWindowTest, EffectsEndByThemselvesAndComeBackWithoutListeners) {

@@ -23,6 +23,7 @@ FlowTest::FlowTest(const std::string& gameJson, int roundTime) {
   Localization::SetCurrentLanguage("en");
   // From here the heartbeat's clock goes with the frames.
   Time::SetNow(std::chrono::system_clock::now());
+  Time::SetSteadyNow(std::chrono::steady_clock::now());
   RegisterGameTypes();
   Scene::Instance().LoadNow("Game");
   Step();

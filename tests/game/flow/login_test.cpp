@@ -11,6 +11,7 @@
 #include "game/core/global_events.h"
 #include "game/core/text/localize_content.h"
 #include "game/flow/dialogs/dialog_box.h"
+#include "game/flow/dialogs/ui_toast.h"
 #include "game/flow/home/home_page.h"
 #include "game/flow/home/tutorial.h"
 #include "game/flow/login/start_page.h"
@@ -103,6 +104,28 @@ TEST_F(LoginTest, TheRefusalDialogLeadsBackToTheStartPageAndNoMoreLoginsAreSent)
   server->refusals.clear();
   SignUp();
   log.TakeErrors();
+}
+
+TEST_F(LoginTest, AConnectionLostUnderALoginIsLeftToTheRebootAndNotCountedAsARefusal) {
+  server->refusals[Command::Login] = 1001;
+  LogIn();
+  PlayUntil([&] { return server->counts[Command::Login] == 2; });
+  // The third login goes out on a connection that the server has closed, and is never answered.
+  server->Drop();
+  bool isRefusalTold = false;
+  PlayUntil([&] {
+    isRefusalTold |= OverlayGroup()->Exists<DialogBox>();
+    return static_cast<bool>(Shown<UiToast>());
+  });
+  EXPECT_EQ(Shown<UiToast>()->Content(), Localization::FindTranslation("connection_lost"));
+  WaitFor<StartPage>();
+  Play(10);
+  EXPECT_FALSE(isRefusalTold || OverlayGroup()->Exists<DialogBox>());
+  // Nothing was sent on the dead connection.
+  EXPECT_THAT(log.TakeErrors(), Not(Contains(HasSubstr("TcpSession not connected"))));
+
+  server->refusals.clear();
+  SignUp();
 }
 
 TEST_F(LoginTest, ARebootAskedForDuringAnotherIsDroppedAndTheBarStartsEmpty) {

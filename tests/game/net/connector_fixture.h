@@ -16,6 +16,7 @@ class ConnectorTest : public GameTest {
 
   ConnectorTest() {
     Engine::Time::SetNow(Engine::Time::Now());
+    Engine::Time::SetSteadyNow(Engine::Time::SteadyNow());
     const auto config = std::make_shared<Ovanta::Config::ServerConfig>();
     config->port = port.Number();
     BrumelToolkit::IOC::WithSingleton(Ovanta::Game::Context(), config);

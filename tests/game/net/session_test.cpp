@@ -42,6 +42,7 @@ class SessionTest : public Testing::EngineTest {
  protected:
   SessionTest() {
     Time::SetNow(kStart);
+    Time::SetSteadyNow(kSteadyStart);
     port.Listen();
   }
 
@@ -58,9 +59,9 @@ class SessionTest : public Testing::EngineTest {
     runtime->Step(0);
   }
 
-  /// Sets the clock, and runs the frames in which the heartbeat acts on it and is heard.
+  /// Sets the steady clock, and runs the frames in which the heartbeat acts on it and is heard.
   void At(std::chrono::milliseconds time) {
-    Time::SetNow(kStart + time);
+    Time::SetSteadyNow(kSteadyStart + time);
     runtime->Step(0);
     runtime->Step(0);
   }
@@ -73,6 +74,7 @@ class SessionTest : public Testing::EngineTest {
   }
 
   static constexpr std::chrono::sys_days kStart{std::chrono::year(2030) / 1 / 1};
+  static constexpr std::chrono::steady_clock::time_point kSteadyStart{std::chrono::hours(1000)};
 
   Port port;
   std::vector<ClientEventType> events;
@@ -183,6 +185,19 @@ TEST_F(SessionTest, APeerThatTakesThePingsAndSaysNothingIsGivenUp) {
   EXPECT_EQ(session->GetStatus(), SessionStatus::DisConnected);
   EXPECT_EQ(disconnects, 1);
   EXPECT_THAT(log.TakeInfos(), ElementsAre("[session-0][Heart Beat][10秒] Timeout"));
+}
+
+TEST_F(SessionTest, SettingTheDevicesClockNeitherDropsNorKeepsAConnection) {
+  Connect();
+  Time::SetNow(kStart + std::chrono::days(1));
+  At(1s);
+  EXPECT_TRUE(session->IsConnected());
+  EXPECT_THAT(log.TakeInfos(), IsEmpty());
+
+  Time::SetNow(kStart - std::chrono::years(1));
+  At(15100ms);
+  EXPECT_EQ(session->GetStatus(), SessionStatus::DisConnected);
+  log.TakeInfos();
 }
 
 TEST_F(SessionTest, OnlyTheHeartbeatFindsThatThePeerIsGone) {

@@ -246,6 +246,22 @@ TEST_F(Views, TheResultOutlivesAViewThatClosesItself) {
   EXPECT_EQ(Await(result), 42);
 }
 
+TEST_F(Views, ACancelledWaitClosesItsViewAndAWaitOnAGoneViewIsCancelled) {
+  const CancellationSource source;
+  const auto view = Open();
+  const Task<int> waiting = WaitCompleteThenClose(view, {}, source.Token());
+  Step();
+  source.Cancel();
+  Step(3);
+  EXPECT_TRUE(waiting.IsCancelled());
+  EXPECT_FALSE(view);
+  EXPECT_EQ(group->Count(), 0);
+
+  const Task<int> late = WaitCompleteThenClose(view);
+  Step();
+  EXPECT_TRUE(late.IsCancelled());
+}
+
 TEST_F(Views, AButtonCompletesAViewAndTheWaiterClosesIt) {
   AddAsset("Dialog.json", R"({"rect": "fill", "GenericViewCompleteAble": {}, "Image": {},
                               "Button": {"onClick": "OnBtnCompleteClick"}})");

@@ -18,19 +18,36 @@ Task<> Close(Ref<IUiView> view);
 /// A handle whose disposal starts to close the view.
 Disposable GetCloseDisposeHandler(Ref<IUiView> view);
 
+namespace Detail {
+/// A view that nobody waits for any more would outlive whoever asked for it, so a cancelled wait
+/// closes it.
+template <class TResult>
+Task<TResult> CloseWhenCancelled(Ref<IUiView> view, Task<TResult> wait) {
+  try {
+    co_return co_await std::move(wait);
+  } catch (const CancelledError&) {
+    if (view) Close(view).Forget();
+    throw;
+  }
+}
+}  // namespace Detail
+
 /// Waits until the view is done, runs `onComplete` and closes the view. Gives the result, if it has
-/// one, as it was before the close.
+/// one, as it was when the view was done. A view that is gone, before or during the wait, cancels
+/// it, and a cancelled wait closes the view.
 template <ViewClass T>
 Task<typename Tasks::ResultOf<T>::Type> WaitCompleteThenClose(Ref<T> source,
                                                               Handler<> onComplete = {},
                                                               CancellationToken ct = {}) {
-  [[maybe_unused]] const std::shared_ptr<T> pinned = Pin(source);
-  co_await Tasks::WaitComplete(source, ct);
-  onComplete();
-  if constexpr (std::is_void_v<typename Tasks::ResultOf<T>::Type>) {
+  using Result = typename Tasks::ResultOf<T>::Type;
+  if constexpr (std::is_void_v<Result>) {
+    co_await Detail::CloseWhenCancelled<void>(source, Tasks::WaitComplete(source, ct));
+    onComplete();
     co_await Close(source);
   } else {
-    auto result = pinned->Result();
+    Result result =
+        co_await Detail::CloseWhenCancelled<Result>(source, Tasks::WaitComplete(source, ct));
+    onComplete();
     co_await Close(source);
     co_return result;
   }
