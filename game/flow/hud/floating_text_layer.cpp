@@ -93,17 +93,24 @@ void FloatingTextLayer::GiveWay() {
       if (entry.view->EnableToken() == followed) views.push_back(entry.view);
     }
   }
+  // A label over the followed one goes out altogether, so that the followed name always reads;
+  // the others only fade where they crowd each other.
   std::vector<Rect> shown;
+  std::vector<Rect> followedShown;
   for (const Ref<FloatingTextView>& view : views) {
-    if (view->EnableToken()) view->GetTransform().SetSiblingIndex(container->ChildCount());
+    const bool isFollowed = view->EnableToken();
+    if (isFollowed) view->GetTransform().SetSiblingIndex(container->ChildCount());
     const Rect rect = view->ScreenRect();
+    const auto overlaps = [&](const Rect& other) { return Overlap(rect, other); };
     const bool isCovered = std::ranges::any_of(covers, [&](const Ref<RectTransform>& cover) {
       return cover->GetSceneObject().ActiveInHierarchy() && Overlap(rect, ScreenRectOf(*cover));
     });
-    const bool isCrowded =
-        std::ranges::any_of(shown, [&](const Rect& other) { return Overlap(rect, other); });
-    view->FadeTo(isCovered ? 0 : isCrowded ? kGivenWayAlpha : 1);
-    if (!isCovered && !isCrowded) shown.push_back(rect);
+    const bool isOverFollowed = !isFollowed && std::ranges::any_of(followedShown, overlaps);
+    const bool isCrowded = std::ranges::any_of(shown, overlaps);
+    view->FadeTo(isCovered || isOverFollowed ? 0 : isCrowded ? kGivenWayAlpha : 1);
+    if (isCovered || isCrowded) continue;
+    shown.push_back(rect);
+    if (isFollowed) followedShown.push_back(rect);
   }
 }
 

@@ -144,9 +144,11 @@ TEST_F(PlaygroundTest, CrowdedLabelsGiveWayToTheFollowedOneAndNoneShowsThroughAP
   AddActor(1, LocalId(), {0, 0});
   AddActor(2, RivalId(), {0.3F, 0.1F});
   AddActor(3, RivalId(), {1.5F, -4.8F});  // Its label falls on the creature's panel.
+  AddActor(4, RivalId(), {0, -2.4F});     // These two crowd each other, clear of the followed.
+  AddActor(5, RivalId(), {0.3F, -2.3F});
   StepSeconds(3);
   const auto labels = InScene<UI::FloatingTextView>();
-  ASSERT_THAT(labels, SizeIs(3));
+  ASSERT_THAT(labels, SizeIs(5));
   const auto width = [](const Ref<UI::FloatingTextView>& label) {
     return label->text->GetRectTransform().GetRect().width;
   };
@@ -159,7 +161,9 @@ TEST_F(PlaygroundTest, CrowdedLabelsGiveWayToTheFollowedOneAndNoneShowsThroughAP
                 label->GetTransform().Parent()->ChildCount() - 1);
     } else {
       EXPECT_LE(width(label), 260) << "Cut to about a creature's width";
-      EXPECT_NEAR(label->Alpha(), y < 300 ? 0 : 0.3F, 1e-3F) << "At " << y;
+      // On the panel, over the followed label, and the pair that crowd each other away from it.
+      const float expected = y < 100 ? 0 : y > 400 ? 0 : y > 275 ? 1 : 0.3F;
+      EXPECT_NEAR(label->Alpha(), expected, 1e-3F) << "At " << y;
     }
   }
 }
