@@ -160,7 +160,7 @@ TEST_F(PlaygroundTest, CrowdedLabelsGiveWayToTheFollowedOneAndNoneShowsThroughAP
       EXPECT_EQ(label->GetTransform().SiblingIndex(),
                 label->GetTransform().Parent()->ChildCount() - 1);
     } else {
-      EXPECT_LE(width(label), 260) << "Cut to about a creature's width";
+      EXPECT_LE(width(label), 180) << "Cut to about a creature's width";
       // On the panel, over the followed label, and the pair that crowd each other away from it.
       const float expected = y < 100 ? 0 : y > 400 ? 0 : y > 275 ? 1 : 0.3F;
       EXPECT_NEAR(label->Alpha(), expected, 1e-3F) << "At " << y;
