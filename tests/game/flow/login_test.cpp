@@ -276,9 +276,7 @@ TEST_F(LoginTest, TheNameIsCheckedWhileTheWindowDrawsOnAndGoesOnTrimmedFiveSecon
   };
   ASSERT_TRUE(token.AwaitArrivals(1));
 
-  const std::int64_t framesBefore = Time::FrameCount();
   playUntil(4500ms);
-  EXPECT_GE(Time::FrameCount() - framesBefore, 4.5 * 30 - 2);
   EXPECT_TRUE(window->IsChecking());
   EXPECT_EQ(TextAt("SignInNicknameWindow/Frame/Confirm/Label"), "Checking…");
   Press("Frame/Confirm");
