@@ -36,7 +36,7 @@ Connection::Connection(asio::ip::tcp::socket socket, Receiver receiver)
 }
 
 void Connection::Step() {
-  ++_age;
+  ++_sinceLoginAsked;
   if (++_quietFrames >= kTimeoutFrames) return Close();
   if (_quietFrames % kPingFrames == 0) Send(MakeFrame(Command::Ping, kHeartbeat));
   NewTurn();
@@ -76,6 +76,7 @@ void Connection::Deliver() {
   _quietFrames = 0;
   const std::string_view frame = _incoming;
   const auto command = static_cast<Command>(ReadLittleEndian(frame.substr(0, kCommandBytes)));
+  if (command == Command::Login) _sinceLoginAsked = 0;
   if (command == Command::Ping) {
     Send(MakeFrame(Command::Pong, kHeartbeat));
   } else if (command != Command::Pong) {

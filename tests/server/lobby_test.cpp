@@ -267,14 +267,25 @@ TEST_F(Lobby, APeerCannotFillTheLogWithTheLibrarysMessages) {
   EXPECT_EQ(std::ranges::count(log, '\n'), 1);
 }
 
-TEST_F(Lobby, ClosesAConnectionThatDoesNotLogInWithinTenSeconds) {
+TEST_F(Lobby, ClosesAConnectionTenSecondsAfterItOpenedOrLastAskedToLogIn) {
   Start();
   auto& idle = Connect();
+  auto& refused = Connect();
   auto& player = LogIn("player");
+  const Wire::LoginReq empty;
+  // Each login request, refused or not, gives another ten seconds; other requests do not.
   Step(9 * 30);
   Flush(idle);
+  EXPECT_EQ(refused.ErrorOf(1001, empty), 1001);
   Step(30);
   PumpUntil([&] { return idle.isClosed; });
+  Step(8 * 30);
+  EXPECT_EQ(refused.ErrorOf(1001, empty), 1001);
+  Step(9 * 30);
+  Flush(refused);
+  EXPECT_FALSE(refused.isClosed);
+  Step(30);
+  PumpUntil([&] { return refused.isClosed; });
   Flush(player);
   EXPECT_FALSE(player.isClosed);
 }
