@@ -39,16 +39,14 @@ int LengthOfName(std::string_view text) {
   return length;
 }
 
-std::string WordsFilt(const std::string& word) {
-  std::string masked;
-  std::string error;
-  try {
-    return CensorTextFilter::Filter(word, masked, error) ? masked : word;
-  } catch (const std::exception& failure) {
+Task<std::string> WordsFilt(std::string word, CancellationToken ct) {
+  const CensorTextFilter::Verdict verdict =
+      co_await CensorTextFilter::FilterAside(word, kCheckLimit, std::move(ct));
+  if (verdict.failure) {
     // A player can do nothing about the service, so the name goes on as it was typed.
-    Log::Warning("The name was not checked: {}", failure.what());
-    return word;
+    Log::Warning("The name was not checked: {}", Log::Describe(verdict.failure));
   }
+  co_return verdict.isChecked ? verdict.text : word;
 }
 
 }  // namespace Ovanta::NameFilter
