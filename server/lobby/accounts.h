@@ -23,8 +23,8 @@ struct Account {
 /// the change.
 class Accounts {
  public:
-  /// A file that holds no list of accounts is set aside, with a warning, and so is a journal that
-  /// does not fit the file.
+  /// A file that holds no list of accounts is set aside, with a warning. So is a journal with lines
+  /// that cannot be read, after its other lines have been applied.
   explicit Accounts(const std::filesystem::path& folder);
 
   /// 0 for a key that no account has.

@@ -14,8 +14,9 @@ namespace {
 struct Patterns {
   std::array<Pattern, 3> filtPatterns{
       Pattern(R"(\p{Cs})"),
-      // Control characters, and those that turn the text around, would break other players' lines.
-      Pattern(R"([\p{Cc}\u202A-\u202E\u2066-\u2069])"),
+      // Control characters, those that turn the text around and those that show as nothing would
+      // break other players' lines, or let a name pass for another; the server refuses them too.
+      Pattern(R"([\p{Cc}\u061C\u200B-\u200F\u2028\u2029\u202A-\u202E\u2066-\u2069\uFEFF])"),
       Pattern(R"(^[\u0021,\u0022,\u0028,\u0029,\u002C,\u002E,\u002F,\u003C,\u003E,\u003F,)"
               R"(\u005C,\u007B,\u007D,\u3002,\uFF0C,\uFF01,\uFF09,\uFF08]$)"),
   };

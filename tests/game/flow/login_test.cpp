@@ -350,7 +350,15 @@ TEST_F(NameFilterTest, TypingStopsAtSixteenWithWideCharactersCountingTwice) {
                                                                  {"", u'\x85', false},
                                                                  {"", u'\u202E', false},
                                                                  {"", u'\u2066', false},
-                                                                 {"", u'\u2069', false}}) {
+                                                                 {"", u'\u2069', false},
+                                                                 {"", u'\u200B', false},
+                                                                 {"", u'\u200F', false},
+                                                                 {"", u'\u2028', false},
+                                                                 {"", u'\u2029', false},
+                                                                 {"", u'\u061C', false},
+                                                                 {"", u'\uFEFF', false},
+                                                                 {"", u'\u200A', true},
+                                                                 {"", u'\u2010', true}}) {
     EXPECT_EQ(NicknameWindow::OnValidateInput(text, 0, added) != 0, isAccepted)
         << text << int{added};
   }
