@@ -66,7 +66,10 @@ class LiveServer {
   static constexpr const char* kLongSeason =
       R"({"roundTime": 600, "waitGamerJoinSecs": 0, "waitGameBeginSecs": 0, "maxTeam": 1})";
 
-  explicit LiveServer(std::size_t mostConnections = 1024, const char* season = kLongSeason) {
+  /// One that is not `isRunning` listens, so that clients can connect, but takes none in before
+  /// `Run`.
+  explicit LiveServer(std::size_t mostConnections = 1024, const char* season = kLongSeason,
+                      bool isRunning = true) {
     if (const int port = Setting("OVANTA_SERVER_PORT", 0)) {
       _port = port;
       return;
@@ -77,7 +80,7 @@ class LiveServer {
     _lobby.emplace(
         Ovanta::Server::Lobby::Options{_folder.Path() / "data", _folder.Path() / "config", 7});
     _port = _listener->Port();
-    _thread = std::thread([this] { Ovanta::Server::Serve(_context, *_listener, *_lobby); });
+    if (isRunning) Run();
   }
   LiveServer(const LiveServer&) = delete;
   LiveServer& operator=(const LiveServer&) = delete;
@@ -87,6 +90,9 @@ class LiveServer {
   }
 
   int Port() const { return _port; }
+  void Run() {
+    _thread = std::thread([this] { Ovanta::Server::Serve(_context, *_listener, *_lobby); });
+  }
 
  private:
   TempFolder _folder;
@@ -390,7 +396,8 @@ TEST(Live, ACrowdBeyondTheDescriptorsIsTurnedAwayAtOnce) {
       << "The type checks built beside the address sanitizer need descriptors of their own";
 #endif
 #endif
-  LiveServer server;
+  // The crowd waits in the system's queue until the descriptors are few.
+  LiveServer server(1024, LiveServer::kLongSeason, false);
   std::vector<std::unique_ptr<Player>> players;
   for (int i = 0; i < 20; ++i) players.push_back(std::make_unique<Player>(server.Port()));
   rlimit before{};
@@ -400,6 +407,7 @@ TEST(Live, ACrowdBeyondTheDescriptorsIsTurnedAwayAtOnce) {
   rlimit few = before;
   few.rlim_cur = lowestFree + 4;
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &few), 0);
+  server.Run();
   const auto [served, closed] = ServedAndClosed(players);
   setrlimit(RLIMIT_NOFILE, &before);
   EXPECT_GT(served, 0);
