@@ -415,19 +415,21 @@ TEST(Live, ACrowdOfSeasonsSlowsOnlyTheSeasons) {
   ExpectServedWhileBehind(server, watcher, 10s);
 }
 
-/// Only a measurement: the players of 30 seasons leave without reading their summaries.
+/// Only a measurement: the players of 30 seasons, or OVANTA_MEASURE_SEASONS, leave without reading
+/// their summaries, each from an account of its own.
 TEST(Live, MemoryStaysFlatOverAbandonedSeasons) {
   if (Setting("OVANTA_MEASURE_SECONDS", 0) == 0)
     GTEST_SKIP() << "A measurement, of what a season test checks";
   LiveServer server(1024, R"({"roundTime": 3, "waitGamerJoinSecs": 0, "waitGameBeginSecs": 0,
                               "maxTeam": 1})");
-  constexpr int kRounds = 6;
-  constexpr int kSeasonsPerRound = 5;
+  const int seasons = Setting("OVANTA_MEASURE_SEASONS", 30);
+  const int seasonsPerRound = seasons > 100 ? 25 : 5;
+  const int rounds = seasons / seasonsPerRound;
   std::vector<std::size_t> memory{MemoryOfServer()};
-  for (int round = 0; round < kRounds; ++round) {
+  for (int round = 0; round < rounds; ++round) {
     {
       std::vector<std::unique_ptr<Player>> players;
-      for (int i = 0; i < kSeasonsPerRound; ++i) {
+      for (int i = 0; i < seasonsPerRound; ++i) {
         players.push_back(std::make_unique<Player>(server.Port()));
         Dive(*players.back(), fmt::format("abandoning {} {}", round, i));
       }
@@ -442,13 +444,16 @@ TEST(Live, MemoryStaysFlatOverAbandonedSeasons) {
     memory.push_back(MemoryOfServer());
   }
   fmt::print(
-      "Memory after each {} abandoned seasons, in KB: {}\n", kSeasonsPerRound,
+      "Memory after each {} abandoned seasons, in KB: {}\n", seasonsPerRound,
       fmt::join(memory | std::views::transform([](std::size_t bytes) { return bytes / 1024; }),
                 " "));
-  // The first round fills the allocator with five seasons at once, which the later ones use again.
-  // A season that kept its world and its frames would add some 460 KB.
+  // The first round fills the allocator with seasons at once, which the later ones use again. What
+  // stays of each is an account and its unread summary; a season that kept its members and their
+  // bodies added some 35 KB, and one that kept its world and frames 460 KB.
   const auto growth = static_cast<std::ptrdiff_t>(memory.back()) - std::ptrdiff_t(memory[1]);
-  EXPECT_LT(growth / ((kRounds - 1) * kSeasonsPerRound), 100'000);
+  const auto perSeason = growth / ((rounds - 1) * seasonsPerRound);
+  fmt::print("{} bytes a season after the first round\n", perSeason);
+  EXPECT_LT(perSeason, 5'000);
 }
 
 /// Pings from each player, and counts those answered and those closed within two seconds.
