@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <type_traits>
 
+#include <google/protobuf/unknown_field_set.h>
+
 #include "server/lobby/lobby.h"
 #include "server/season/reports.h"
 
@@ -55,14 +57,30 @@ std::optional<std::vector<char32_t>> CodePoints(std::string_view text) {
   return points;
 }
 
-/// Control characters, and those that turn the text around, would reach other players' screens:
-/// a name could break their lines or run backwards over what follows it.
+/// Control characters, those that turn the text around and those that show as nothing would reach
+/// other players' screens: a name could break their lines, run backwards over what follows it, or
+/// pass for another player's.
 bool IsShowable(std::string_view name) {
   const auto points = CodePoints(name);
   return points && std::ranges::none_of(*points, [](char32_t point) {
-           return point < 0x20 || (point >= 0x7F && point < 0xA0) ||
-                  (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069);
+           return point < 0x20 || (point >= 0x7F && point < 0xA0) || point == 0x061C ||
+                  (point >= 0x200B && point <= 0x200F) || point == 0x2028 || point == 0x2029 ||
+                  (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069) ||
+                  point == 0xFEFF;
          });
+}
+
+/// The library refuses a text that is not UTF-8 as it refuses a malformed request. A name that is
+/// not UTF-8 is a bad name like any other, though: such a request is well-formed below its texts.
+template <class Request>
+ErrorCode WhyUndecodable(const google::protobuf::Any& packed) {
+  if constexpr (std::is_same_v<Request, Wire::NameChangeReq>) {
+    if (google::protobuf::UnknownFieldSet fields;
+        packed.Is<Request>() && fields.ParseFromString(packed.value())) {
+      return ErrorCode::BadArgument;
+    }
+  }
+  return ErrorCode::Undecodable;
 }
 
 std::optional<Body> ReadBody(const Wire::BodyData& data, int dna, const Rules& rules) {
@@ -77,7 +95,7 @@ void Lobby::Serve(Session& session, const google::protobuf::Any& packed,
                   google::protobuf::Any& answer) {
   if (!kPrecedesLogin<Request> && session.clientId == 0) throw Refusal{ErrorCode::AccountInvalid};
   Request request;
-  if (!packed.UnpackTo(&request)) throw Refusal{ErrorCode::Undecodable};
+  if (!packed.UnpackTo(&request)) throw Refusal{WhyUndecodable<Request>(packed)};
   if constexpr (kNamesSender<Request>) {
     if (request.client_id() != session.clientId) throw Refusal{ErrorCode::AccountInvalid};
   }

@@ -34,9 +34,15 @@ std::string ProtocolClient::Frame(int command, const std::string& body) {
 }
 
 Wire::Response ProtocolClient::Exchange(int command, const google::protobuf::Message& request) {
+  google::protobuf::Any body;
+  body.PackFrom(request);
+  return Exchange(command, body);
+}
+
+Wire::Response ProtocolClient::Exchange(int command, const google::protobuf::Any& body) {
   Wire::Request envelope;
   envelope.set_token("token-" + std::to_string(++_requests));
-  envelope.mutable_body()->PackFrom(request);
+  *envelope.mutable_body() = body;
   _answer.reset();
   SendBytes(Frame(command, envelope.SerializeAsString()));
   _test.PumpUntil([this] { return _answer || isClosed; });

@@ -34,6 +34,8 @@ class ProtocolClient {
 
   /// Sends a request, and waits for the answer to its token under the command it belongs to.
   Wire::Response Exchange(int command, const google::protobuf::Message& request);
+  /// The same with a body packed by hand, such as one that the library would not write.
+  Wire::Response Exchange(int command, const google::protobuf::Any& body);
   int ErrorOf(int command, const google::protobuf::Message& request) {
     return Exchange(command, request).err_code();
   }
