@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,6 +25,8 @@ class Lobby {
     std::filesystem::path dataFolder;
     std::optional<std::filesystem::path> configFolder;
     std::uint32_t seed = 0;
+    /// Unix seconds; the system's clock when empty.
+    std::function<double()> clock;
   };
 
   /// Throws when the settings or the accounts cannot be read.
@@ -50,12 +53,21 @@ class Lobby {
     bool isCatchingUp = false;  ///< The recent frames have yet to be sent.
   };
 
-  /// A season, for as long as a player has a seat in it.
+  /// A season, for as long as a player has a seat in it and it is not over, or someone watches it.
   struct Room {
-    Room(int id, const Rules& rules, std::uint32_t seed) : season(id, rules, seed, Now()) {}
+    Room(int id, const Rules& rules, std::uint32_t seed, double now)
+        : season(id, rules, seed, now) {}
 
     Season season;
     std::deque<Frame> recentFrames;
+  };
+
+  /// All that is kept for an account of a season that is over and that nobody watches: the summary
+  /// that it has yet to read.
+  struct Unread {
+    int seasonId = 0;
+    ProtoSync::SummaryData summary;
+    double lastSeen = 0;  ///< When the account was last logged in, in Unix seconds.
   };
 
   /// What is sent while changes to the accounts wait for their commit, in order. A change's own
@@ -74,11 +86,17 @@ class Lobby {
     ErrorCode code;
   };
 
-  static double Now();
+  double Now() const;
   static ProtoSync::ClientConfigGetResp DescribeRules(const Rules& survival, const Rules& battle);
 
   Room* RoomOf(int clientId) const;
+  /// The summary that the account has yet to read of this season, if its season is gone.
+  const Unread* UnreadOf(int clientId, int seasonId) const;
   void Advance(Room& room, const Watchers& watchers);
+  /// Keeps the unread summaries of a season that is over, and lets go of its seats.
+  void Shelve(const Room& room);
+  /// Forgets the unread summaries of those gone for a day.
+  void ForgetTheLongGone();
   /// Sends the frame now, or after the commit if a change waits for one.
   void Send(IPeer& peer, Frame frame, Frame ifLost = nullptr);
   void Tell(IPeer& peer, Session& session, const Room& room, bool hasNewFrame);
@@ -116,12 +134,16 @@ class Lobby {
   Accounts _accounts;
   Dice _dice;
   std::map<IPeer*, Session> _sessions;
-  /// By client id, from joining until the summary is acknowledged.
+  std::function<double()> _clock;
+  /// By client id, from joining until the summary is acknowledged or the season, over, is shelved.
   std::map<int, std::shared_ptr<Room>> _seats;
+  /// By client id.
+  std::map<int, Unread> _unread;
   /// By season id, until the season is over and holds nothing to send.
   std::vector<std::shared_ptr<Room>> _running;
   std::vector<Held> _held;
   int _lastSeasonId = 0;
+  int _frames = 0;
 };
 
 }  // namespace Ovanta::Server

@@ -151,12 +151,13 @@ void Lobby::Seat(Session& session, const Wire::JoinReq& request) {
   const auto waiting = std::ranges::find_if(_running, [&](const auto& room) {
     return room->season.HasRoom() && room->season.GetRules().mode == mode;
   });
-  const std::shared_ptr<Room> room =
-      waiting != _running.end()
-          ? *waiting
-          : _running.emplace_back(std::make_shared<Room>(++_lastSeasonId, rules, _dice.Seed()));
+  const std::shared_ptr<Room> room = waiting != _running.end()
+                                         ? *waiting
+                                         : _running.emplace_back(std::make_shared<Room>(
+                                               ++_lastSeasonId, rules, _dice.Seed(), Now()));
   room->season.Seat(clientId, _accounts[clientId].name, dna, std::move(*body));
   _seats[clientId] = room;
+  _unread.erase(clientId);
   session = {.clientId = clientId};
 }
 
@@ -171,6 +172,9 @@ Response Lobby::DescribeAccount(int clientId) const {
     response.set_joined_season_id(room->season.Id());
     response.set_joined_season_status(
         static_cast<int>(isOver ? PlayerSeasonStatus::Summary : PlayerSeasonStatus::Joined));
+  } else if (const auto unread = _unread.find(clientId); unread != _unread.end()) {
+    response.set_joined_season_id(unread->second.seasonId);
+    response.set_joined_season_status(static_cast<int>(PlayerSeasonStatus::Summary));
   }
   return response;
 }
@@ -317,6 +321,11 @@ Wire::AnySyncSwitchResp Lobby::Answer(Session& session, const Wire::AnySyncSwitc
 }
 
 Wire::SummaryGetResp Lobby::Answer(Session& session, const Wire::SummaryGetReq& request) {
+  if (const Unread* unread = UnreadOf(session.clientId, request.season_id())) {
+    Wire::SummaryGetResp response;
+    *response.mutable_data() = unread->summary;
+    return response;
+  }
   const Season& season = SeasonOf(session, request.season_id());
   const Member& member = *season.FindMember(session.clientId);
   if (!member.outcome) throw Refusal{ErrorCode::SummaryNotReady};
@@ -326,6 +335,10 @@ Wire::SummaryGetResp Lobby::Answer(Session& session, const Wire::SummaryGetReq& 
 }
 
 Wire::SummaryEndResp Lobby::Answer(Session& session, const Wire::SummaryEndReq& request) {
+  if (UnreadOf(session.clientId, request.season_id())) {
+    _unread.erase(session.clientId);
+    return {};
+  }
   const Season& season = SeasonOf(session, request.season_id());
   if (!season.FindMember(session.clientId)->outcome) throw Refusal{ErrorCode::SummaryNotReady};
   _seats.erase(session.clientId);

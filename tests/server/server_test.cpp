@@ -149,8 +149,8 @@ void ServerTest::Pump() {
 void ServerTest::Start(const std::string& seasonJson, const std::string& gameJson) {
   folder.Write("config/season.json", seasonJson);
   folder.Write("config/game.json", gameJson);
-  _server.emplace(
-      Ovanta::Server::Lobby::Options{folder.Path() / "data", folder.Path() / "config", 7});
+  _server.emplace(Ovanta::Server::Lobby::Options{folder.Path() / "data", folder.Path() / "config",
+                                                 7, [this] { return now; }});
 }
 
 ProtocolClient& ServerTest::Connect() {

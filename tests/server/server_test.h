@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -117,6 +118,8 @@ class ServerTest : public testing::Test {
   }
 
   TempFolder folder;
+  /// The server's clock, in Unix seconds: a test may move it on.
+  double now = static_cast<double>(std::time(nullptr));
 
  private:
   friend class ProtocolClient;
