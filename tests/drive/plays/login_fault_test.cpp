@@ -84,8 +84,7 @@ TEST_F(LoginFaultTest, RetriesAfterALostConnectionConnectAnew) {
            "wait SignInNicknameWindow 30\n gone DialogBox\n" + kAcceptNickname);
   EXPECT_THAT(output, Not(HasSubstr("No connection to the server")));
   // A lost attempt is no refusal, so the one after it waits as long as it did.
-  EXPECT_THAT(LoginGaps(), ElementsAre(DoubleNear(1, 0.5), DoubleNear(2, 0.5), DoubleNear(4, 0.5),
-                                       DoubleNear(4, 0.5)));
+  EXPECT_THAT(LoginGaps(), ElementsAre(Waited(1), Waited(2), Waited(4), Waited(4)));
   EXPECT_EQ(proxy->Arrivals(kServerSettingsRequest).size(), 3);
   EXPECT_EQ(proxy->PendingFaults(), 0);
 }
