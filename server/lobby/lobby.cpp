@@ -19,6 +19,7 @@ constexpr std::size_t kRecentFrames = 60;
 /// to another server, or lost the device.
 constexpr double kUnreadSeconds = 24 * 3600;
 constexpr int kFramesBetweenSweeps = 60 * kFramesPerSecond;
+constexpr double kMinute = 60;
 
 double SystemClock() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -46,7 +47,8 @@ Lobby::Lobby(const Options& options)
       _clientConfig(DescribeRules(_survival, _battle)),
       _accounts(options.dataFolder),
       _dice(options.seed),
-      _clock(options.clock ? options.clock : SystemClock) {}
+      _clock(options.clock ? options.clock : SystemClock),
+      _newAccountsPerMinute(options.newAccountsPerMinute) {}
 
 void Lobby::Step() {
   std::map<const Room*, Watchers> watchers;
@@ -71,7 +73,7 @@ void Lobby::Commit() {
     // An account made since the last commit is gone again, with its seat, and nobody is logged in
     // to it: its id is the next account's.
     for (auto& [peer, session] : _sessions) {
-      if (session.clientId > _accounts.Count()) session = {};
+      if (session.clientId > _accounts.Count()) session.Restart();
     }
     std::erase_if(_seats, [&](const auto& seat) { return seat.first > _accounts.Count(); });
     std::erase_if(_unread, [&](const auto& unread) { return unread.first > _accounts.Count(); });
@@ -100,7 +102,9 @@ void Lobby::Receive(IPeer& peer, Command command, std::string_view body) {
   response.set_token(request.token());
   const int changes = _accounts.Uncommitted();
   try {
-    Dispatch(_sessions[&peer], command, request.body(), *response.mutable_body());
+    Session& session = _sessions[&peer];
+    if (session.address.empty()) session.address = peer.Address();
+    Dispatch(session, command, request.body(), *response.mutable_body());
   } catch (const Refusal& refusal) {
     response.set_err_code(static_cast<int>(refusal.code));
   } catch (const std::exception& error) {
@@ -175,6 +179,26 @@ void Lobby::ForgetTheLongGone() {
   }
   std::erase_if(_unread,
                 [&](const auto& unread) { return unread.second.lastSeen < now - kUnreadSeconds; });
+  std::erase_if(_newcomers, [&](const auto& newcomers) {
+    return newcomers.second.times.empty() || newcomers.second.times.back() < now - kMinute;
+  });
+}
+
+bool Lobby::MayMakeAccount(const std::string& address) {
+  const double now = Now();
+  Newcomers& newcomers = _newcomers[address];
+  std::deque<double>& times = newcomers.times;
+  while (!times.empty() && times.front() < now - kMinute) times.pop_front();
+  if (std::ssize(times) < _newAccountsPerMinute) {
+    times.push_back(now);
+    newcomers.isWarned = false;
+    return true;
+  }
+  if (!std::exchange(newcomers.isWarned, true)) {
+    Log::Warn(fmt::format("{} made {} accounts within a minute, and makes no more for a while",
+                          address, times.size()));
+  }
+  return false;
 }
 
 void Lobby::Tell(IPeer& peer, Session& session, const Room& room, bool hasNewFrame) {

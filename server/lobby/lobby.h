@@ -21,12 +21,17 @@ namespace Ovanta::Server {
 
 class Lobby {
  public:
+  static constexpr int kDefaultNewAccountsPerMinute = 30;
+
   struct Options {
     std::filesystem::path dataFolder;
     std::optional<std::filesystem::path> configFolder;
     std::uint32_t seed = 0;
     /// Unix seconds; the system's clock when empty.
     std::function<double()> clock;
+    /// How many accounts one address may make in a minute, so that no single script can take all
+    /// the accounts there are. A LAN party's players each have an address of their own.
+    int newAccountsPerMinute = kDefaultNewAccountsPerMinute;
   };
 
   /// Throws when the settings or the accounts cannot be read.
@@ -48,9 +53,13 @@ class Lobby {
 
  private:
   struct Session {
+    /// Starts afresh on the account, or on none, from the same address.
+    void Restart(int id = 0) { *this = {.clientId = id, .address = std::move(address)}; }
+
     int clientId = 0;  ///< 0 before login.
     bool wantsFrames = false;
     bool isCatchingUp = false;  ///< The recent frames have yet to be sent.
+    std::string address;        ///< The peer's.
   };
 
   /// A season, for as long as a player has a seat in it and it is not over, or someone watches it.
@@ -78,6 +87,12 @@ class Lobby {
     Frame ifLost;
   };
 
+  /// The accounts that an address made in the last minute.
+  struct Newcomers {
+    std::deque<double> times;  ///< In Unix seconds, oldest first.
+    bool isWarned = false;
+  };
+
   /// The peers of one room, with their sessions.
   using Watchers = std::vector<std::pair<IPeer*, Session*>>;
 
@@ -95,8 +110,11 @@ class Lobby {
   void Advance(Room& room, const Watchers& watchers);
   /// Keeps the unread summaries of a season that is over, and lets go of its seats.
   void Shelve(const Room& room);
-  /// Forgets the unread summaries of those gone for a day.
+  /// Forgets the unread summaries of those gone for a day, and the addresses that made no account
+  /// in the last minute.
   void ForgetTheLongGone();
+  /// Whether the address may make another account now. Counts it if so.
+  bool MayMakeAccount(const std::string& address);
   /// Sends the frame now, or after the commit if a change waits for one.
   void Send(IPeer& peer, Frame frame, Frame ifLost = nullptr);
   void Tell(IPeer& peer, Session& session, const Room& room, bool hasNewFrame);
@@ -135,6 +153,8 @@ class Lobby {
   Dice _dice;
   std::map<IPeer*, Session> _sessions;
   std::function<double()> _clock;
+  const int _newAccountsPerMinute;
+  std::map<std::string, Newcomers> _newcomers;
   /// By client id, from joining until the summary is acknowledged or the season, over, is shelved.
   std::map<int, std::shared_ptr<Room>> _seats;
   /// By client id.

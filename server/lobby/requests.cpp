@@ -158,7 +158,7 @@ void Lobby::Seat(Session& session, const Wire::JoinReq& request) {
   room->season.Seat(clientId, _accounts[clientId].name, dna, std::move(*body));
   _seats[clientId] = room;
   _unread.erase(clientId);
-  session = {.clientId = clientId};
+  session.Restart(clientId);
 }
 
 template <class Response>
@@ -210,13 +210,15 @@ Wire::LoginResp Lobby::Answer(Session& session, const Wire::LoginReq& request) {
       (known == 0 && _accounts.Count() >= kMostAccounts)) {
     throw Refusal{ErrorCode::AccountInvalid};
   }
+  // The cap keeps the file small; this keeps any one address from reaching it alone.
+  if (known == 0 && !MayMakeAccount(session.address)) throw Refusal{ErrorCode::AccountInvalid};
   const int clientId = known != 0 ? known : _accounts.Create(key);
 
   // An account has one connection. An earlier one is most likely dead without our knowing.
   for (auto& [peer, other] : _sessions) {
     if (&other != &session && other.clientId == clientId) peer->Close();
   }
-  session = {.clientId = clientId};
+  session.Restart(clientId);
   auto response = DescribeAccount<Wire::LoginResp>(clientId);
   response.set_is_new(known == 0);
   return response;

@@ -27,7 +27,8 @@ class ServerTest;
 
 class ProtocolClient {
  public:
-  ProtocolClient(ServerTest& test, int port);
+  /// Connects from any of the loopback addresses.
+  ProtocolClient(ServerTest& test, int port, const std::string& from);
 
   void SendBytes(const std::string& bytes);
   static std::string Frame(int command, const std::string& body);
@@ -102,7 +103,7 @@ class ServerTest : public testing::Test {
  protected:
   /// Starts the server, or starts it afresh on the same data.
   void Start(const std::string& seasonJson = "{}", const std::string& gameJson = "{}");
-  ProtocolClient& Connect();
+  ProtocolClient& Connect(const std::string& from = "127.0.0.1");
   ProtocolClient& LogIn(const std::string& key);
 
   void Step(int frames);
