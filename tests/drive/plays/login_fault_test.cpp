@@ -4,7 +4,6 @@
 namespace Drive {
 namespace {
 
-using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -18,6 +17,12 @@ class LoginFaultTest : public PlayTest {
     Serve(300, kImmortal);
     for (int i = 0; i < times; ++i) proxy->Refuse(kLoginRequest);
     expectedErrors = "1999";
+  }
+
+  /// A wait of `seconds` on the game's clock, which never runs ahead of the proxy's but falls
+  /// behind it on a loaded machine: it is shorter than the next step of the doubling.
+  static auto Waited(double seconds) {
+    return testing::AllOf(testing::Ge(seconds), testing::Lt(2 * seconds));
   }
 
   /// Between the logins that the game sent.
@@ -55,7 +60,7 @@ TEST_F(LoginFaultTest, RefusedLoginsComeFurtherApartAreToldAndALaterOneLogsIn) {
       Play(kLogIn + kToldOfRefusal + "wait SignInNicknameWindow 20\n gone DialogBox\n" +
            kAcceptNickname);
   EXPECT_THAT(output, HasSubstr("(code 1999)"));
-  EXPECT_THAT(LoginGaps(), ElementsAre(DoubleNear(1, 0.5), DoubleNear(2, 0.5), DoubleNear(4, 0.5)));
+  EXPECT_THAT(LoginGaps(), ElementsAre(Waited(1), Waited(2), Waited(4)));
 }
 
 TEST_F(LoginFaultTest, TheRefusalDialogLeadsBackToTheStartPage) {
@@ -63,7 +68,7 @@ TEST_F(LoginFaultTest, TheRefusalDialogLeadsBackToTheStartPage) {
   Play(kLogIn + kToldOfRefusal + "press OnBtnCompleteClick\n gone DialogBox\n sleep 6\n" + kLogIn +
        kAcceptNickname);
   // No attempt came while the start page waited for its button.
-  EXPECT_THAT(LoginGaps(), ElementsAre(DoubleNear(1, 0.5), DoubleNear(2, 0.5), testing::Gt(6)));
+  EXPECT_THAT(LoginGaps(), ElementsAre(Waited(1), Waited(2), testing::Gt(6)));
 }
 
 TEST_F(LoginFaultTest, TheNicknameServiceNeverAnswers) {
