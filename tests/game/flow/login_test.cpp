@@ -1,6 +1,3 @@
-#include <condition_variable>
-#include <mutex>
-
 #include <httplib.h>
 
 #include "engine/core/application.h"
@@ -22,12 +19,14 @@
 #include "game/flow/nickname/nickname_window.h"
 #include "game/net/cache/client_cache.h"
 #include "tests/game/flow/flow_fixture.h"
+#include "tests/support/gate.h"
 #include "tests/support/https_service.h"
 
 namespace Ovanta::UI {
 namespace {
 
 using namespace std::chrono_literals;
+using Testing::Gate;
 using testing::AllOf;
 using testing::Contains;
 using testing::DoubleNear;
@@ -37,42 +36,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Lt;
 using testing::Not;
-
-/// Holds the threads that come to it until it opens, for at most half a minute.
-class Gate {
- public:
-  void Pass() {
-    std::unique_lock lock(_mutex);
-    ++_arrivals;
-    _changed.notify_all();
-    _changed.wait_for(lock, kPatience, [&] { return _isOpen; });
-  }
-
-  void Open() {
-    const std::scoped_lock lock(_mutex);
-    _isOpen = true;
-    _changed.notify_all();
-  }
-
-  /// Waits, without frames, for another thread to come.
-  [[nodiscard]] bool AwaitArrivals(int count) {
-    std::unique_lock lock(_mutex);
-    return _changed.wait_for(lock, kPatience, [&] { return _arrivals >= count; });
-  }
-
-  int Arrivals() {
-    const std::scoped_lock lock(_mutex);
-    return _arrivals;
-  }
-
- private:
-  static constexpr std::chrono::seconds kPatience{30};
-
-  std::mutex _mutex;
-  std::condition_variable _changed;
-  int _arrivals = 0;
-  bool _isOpen = false;
-};
 
 class LoginTest : public FlowTest {
  protected:
