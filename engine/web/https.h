@@ -1,9 +1,8 @@
-/// A blocking HTTPS client, for a thread of its own: its owner can stop an exchange at any moment.
-/// It verifies the server against the system's certificates, or against the file that the
-/// environment's SSL_CERT_FILE names.
+/// A blocking HTTPS client, for a thread of its own: an exchange lasts until it is answered or its
+/// owner stops it, which it may do at any moment. It verifies the server against the system's
+/// certificates, or against the file that the environment's SSL_CERT_FILE names.
 #pragma once
 
-#include <chrono>
 #include <initializer_list>
 #include <stdexcept>
 #include <stop_token>
@@ -33,8 +32,6 @@ struct Request {
   /// Empty to send none.
   std::string contentType;
   std::string body;
-  /// For the whole exchange; zero for none, when the owner stops it.
-  std::chrono::milliseconds timeout{5000};
 };
 
 inline constexpr std::string_view kFormContentType = "application/x-www-form-urlencoded";

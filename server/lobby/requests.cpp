@@ -151,13 +151,14 @@ void Lobby::Seat(Session& session, const Wire::JoinReq& request) {
   const auto waiting = std::ranges::find_if(_running, [&](const auto& room) {
     return room->season.HasRoom() && room->season.GetRules().mode == mode;
   });
-  const std::shared_ptr<Room> room =
-      waiting != _running.end()
-          ? *waiting
-          : _running.emplace_back(std::make_shared<Room>(++_lastSeasonId, rules, _dice.Seed()));
+  const std::shared_ptr<Room> room = waiting != _running.end()
+                                         ? *waiting
+                                         : _running.emplace_back(std::make_shared<Room>(
+                                               ++_lastSeasonId, rules, _dice.Seed(), Now()));
   room->season.Seat(clientId, _accounts[clientId].name, dna, std::move(*body));
   _seats[clientId] = room;
-  session = {.clientId = clientId};
+  _unread.erase(clientId);
+  session.Restart(clientId);
 }
 
 template <class Response>
@@ -171,6 +172,9 @@ Response Lobby::DescribeAccount(int clientId) const {
     response.set_joined_season_id(room->season.Id());
     response.set_joined_season_status(
         static_cast<int>(isOver ? PlayerSeasonStatus::Summary : PlayerSeasonStatus::Joined));
+  } else if (const auto unread = _unread.find(clientId); unread != _unread.end()) {
+    response.set_joined_season_id(unread->second.seasonId);
+    response.set_joined_season_status(static_cast<int>(PlayerSeasonStatus::Summary));
   }
   return response;
 }
@@ -206,13 +210,15 @@ Wire::LoginResp Lobby::Answer(Session& session, const Wire::LoginReq& request) {
       (known == 0 && _accounts.Count() >= kMostAccounts)) {
     throw Refusal{ErrorCode::AccountInvalid};
   }
+  // The cap keeps the file small; this keeps any one address from reaching it alone.
+  if (known == 0 && !MayMakeAccount(session.address)) throw Refusal{ErrorCode::AccountInvalid};
   const int clientId = known != 0 ? known : _accounts.Create(key);
 
   // An account has one connection. An earlier one is most likely dead without our knowing.
   for (auto& [peer, other] : _sessions) {
     if (&other != &session && other.clientId == clientId) peer->Close();
   }
-  session = {.clientId = clientId};
+  session.Restart(clientId);
   auto response = DescribeAccount<Wire::LoginResp>(clientId);
   response.set_is_new(known == 0);
   return response;
@@ -317,6 +323,11 @@ Wire::AnySyncSwitchResp Lobby::Answer(Session& session, const Wire::AnySyncSwitc
 }
 
 Wire::SummaryGetResp Lobby::Answer(Session& session, const Wire::SummaryGetReq& request) {
+  if (const Unread* unread = UnreadOf(session.clientId, request.season_id())) {
+    Wire::SummaryGetResp response;
+    *response.mutable_data() = unread->summary;
+    return response;
+  }
   const Season& season = SeasonOf(session, request.season_id());
   const Member& member = *season.FindMember(session.clientId);
   if (!member.outcome) throw Refusal{ErrorCode::SummaryNotReady};
@@ -326,6 +337,10 @@ Wire::SummaryGetResp Lobby::Answer(Session& session, const Wire::SummaryGetReq& 
 }
 
 Wire::SummaryEndResp Lobby::Answer(Session& session, const Wire::SummaryEndReq& request) {
+  if (UnreadOf(session.clientId, request.season_id())) {
+    _unread.erase(session.clientId);
+    return {};
+  }
   const Season& season = SeasonOf(session, request.season_id());
   if (!season.FindMember(session.clientId)->outcome) throw Refusal{ErrorCode::SummaryNotReady};
   _seats.erase(session.clientId);

@@ -33,6 +33,9 @@ Connection::Connection(asio::ip::tcp::socket socket, Receiver receiver)
     : _socket(std::move(socket)), _receiver(std::move(receiver)), _turnLeft(kFramesPerTurn) {
   boost::system::error_code ignored;
   _socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+  // Left empty when the client has gone already.
+  boost::system::error_code gone;
+  if (const auto peer = _socket.remote_endpoint(gone); !gone) _address = peer.address().to_string();
 }
 
 void Connection::Step() {

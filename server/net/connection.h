@@ -31,6 +31,7 @@ class Connection final : public IPeer, public std::enable_shared_from_this<Conne
 
   void Send(Frame frame) override;
   void Close() override;
+  const std::string& Address() const override { return _address; }
 
  private:
   /// A completion handler that closes the connection on an error, and otherwise goes on to `next`.
@@ -42,6 +43,7 @@ class Connection final : public IPeer, public std::enable_shared_from_this<Conne
   void Written();
 
   boost::asio::ip::tcp::socket _socket;
+  std::string _address;
   Receiver _receiver;
   std::string _incoming;
   std::deque<Frame> _outgoing;

@@ -209,6 +209,26 @@ TEST_F(Lobby, AConnectionLogsInAsOneAccount) {
   EXPECT_EQ(Connect().Login("eve").client_id(), 2);
 }
 
+TEST_F(Lobby, OneAddressCannotTakeEveryAccountAlone) {
+  Start();
+  const auto login = [](const std::string& key) {
+    Wire::LoginReq request;
+    request.set_account_id(key);
+    return request;
+  };
+  // A script that makes account after account from one address.
+  for (int i = 0; i < 30; ++i) EXPECT_TRUE(Connect().Login(fmt::format("device {}", i)).is_new());
+  auto& script = Connect();
+  EXPECT_EQ(script.ErrorOf(1001, login("device 30")), 1001);
+  // Other addresses still make theirs, and the address's own accounts still log in.
+  EXPECT_TRUE(Connect("127.0.0.2").Login("device 30").is_new());
+  EXPECT_FALSE(Connect().Login("device 0").is_new());
+  now += 59;
+  EXPECT_EQ(script.ErrorOf(1001, login("device 31")), 1001);
+  now += 2;
+  EXPECT_EQ(script.ErrorOf(1001, login("device 31")), 0);
+}
+
 TEST_F(Lobby, RefusesNamesThatWouldBreakOtherPlayersScreens) {
   Start();
   auto& client = LogIn("ann");

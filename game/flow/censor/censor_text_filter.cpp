@@ -45,9 +45,6 @@ class Account {
   std::string _token;
 };
 
-/// The check's owner gives it up, and a limit of each request's own would only cut that short.
-constexpr std::chrono::milliseconds kNoTimeout{0};
-
 /// The parser's own message quotes the text, which here may hold the token.
 Json ParseTokenReply(const std::string& text) {
   try {
@@ -67,7 +64,6 @@ Json RequestToken(const Account& account, std::stop_token stop) {
             .body = Https::EncodeForm({{"grant_type", "client_credentials"},
                                        {"client_id", account.clientId},
                                        {"client_secret", account.clientSecret}}),
-            .timeout = kNoTimeout,
         },
         std::move(stop)));
   } catch (const Https::Error& failure) {
@@ -87,7 +83,6 @@ std::string RequestCensor(const std::string& token, const std::string& text, std
             .target = "/rest/2.0/solution/v1/text_censor/v2/user_defined?" +
                       Https::EncodeForm({{"access_token", token}}),
             .body = Https::EncodeForm({{"text", text}}),
-            .timeout = kNoTimeout,
         },
         std::move(stop));
   } catch (const Https::Error& failure) {

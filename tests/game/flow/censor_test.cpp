@@ -102,23 +102,14 @@ TEST_F(CensorTest, AnUntrustedServerNeverSeesTheSecret) {
   EXPECT_EQ(tokens, 0);
 }
 
-TEST_F(CensorTest, AServerThatNeverAnswersIsGivenUpAndAnErrorStatusThrows) {
+TEST_F(CensorTest, AnErrorStatusThrowsAndAStopEndsAnExchangeWhereverItWaits) {
   EXPECT_THAT(
       [] { Https::Post({.host = getenv("OVANTA_CENSOR_HOST"), .target = "/no?T0KEN"}); },
       testing::ThrowsMessage<Https::Error>(AllOf(HasSubstr("404"), Not(HasSubstr("T0KEN")))));
 
   httplib::Server neverAccepts;
-  const std::string host =
-      "127.0.0.1:" + std::to_string(neverAccepts.bind_to_any_port("127.0.0.1"));
-  EXPECT_THAT([&] { Https::Post({.host = host, .timeout = std::chrono::milliseconds(200)}); },
-              testing::ThrowsMessage<Https::Error>(HasSubstr("Timeout")));
-}
-
-TEST_F(CensorTest, AStopEndsAnExchangeWhereverItWaits) {
-  httplib::Server neverAccepts;
-  const std::string host =
-      "127.0.0.1:" + std::to_string(neverAccepts.bind_to_any_port("127.0.0.1"));
-  const Https::Request forever{.host = host, .timeout = std::chrono::milliseconds(0)};
+  const Https::Request forever{.host = "127.0.0.1:" +
+                                       std::to_string(neverAccepts.bind_to_any_port("127.0.0.1"))};
   std::stop_source stopped;
   stopped.request_stop();
   EXPECT_THAT([&] { Https::Post(forever, stopped.get_token()); },
@@ -129,7 +120,8 @@ TEST_F(CensorTest, AStopEndsAnExchangeWhereverItWaits) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     later.request_stop();
   });
-  EXPECT_THROW(Https::Post(forever, later.get_token()), Https::Error);
+  EXPECT_THAT([&] { Https::Post(forever, later.get_token()); },
+              testing::ThrowsMessage<Https::Error>(HasSubstr("given up")));
 }
 
 TEST_F(CensorTest, ANameGoesOnUncheckedWithAWarningWhenTheServiceFailsOrTakesTooLong) {

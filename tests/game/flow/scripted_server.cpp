@@ -29,6 +29,7 @@ class ScriptedServer::Peer final : public IPeer {
     if (_server.sendsFrames || command != Command::SyncFrame) connection->Send(frame);
   }
   void Close() override { connection->Close(); }
+  const std::string& Address() const override { return connection->Address(); }
 
   std::shared_ptr<Connection> connection;
 
