@@ -4,12 +4,14 @@ namespace Drive {
 namespace {
 
 constexpr int kLoginRequest = 1001;
+constexpr int kUploadRequest = 1006;
 constexpr int kSummaryRequest = 1010;
+constexpr int kNameRequest = 1014;
 
 const std::string kToEditor = kLogIn + kAcceptNickname + kOpenEditor;
 const std::string kToPlay = kToEditor + kConfirmDesign + kReachPlay;
 
-/// Only the heartbeat notices a closed socket, after fifteen seconds.
+/// The game reads a closed socket at once; the patience is for a loaded machine.
 const std::string kStartOver = "wait UiToast 90\n texts" + kLogIn;
 
 class FaultTest : public PlayTest {
@@ -26,7 +28,12 @@ class FaultTest : public PlayTest {
 
   void PlayThroughLoss(const std::string& script, const std::string& errorsOfTheCut = "") {
     expectedErrors = kErrorsOfALoss + (errorsOfTheCut.empty() ? "" : "|" + errorsOfTheCut);
-    EXPECT_THAT(Play(script), testing::HasSubstr("No connection to the server"));
+    const std::string shown = Play(script);
+    EXPECT_THAT(shown, testing::HasSubstr("No connection to the server"));
+    // A request that the loss ends is no refusal, and the reboot alone speaks of it.
+    for (const char* refusal : {"not accept", "was not accepted"}) {
+      EXPECT_THAT(shown, testing::Not(testing::HasSubstr(refusal)));
+    }
   }
 };
 
@@ -54,6 +61,21 @@ TEST_F(FaultTest, CutInPlay) { CutBetween(kToPlay, kReachPlay); }
 
 TEST_F(FaultTest, CutInAReedit) {
   CutBetween(kToPlay + kOpenReedit, kReachPlay + kOpenReedit + kConfirmDesign + kReachPlay);
+}
+
+TEST_F(FaultTest, CutAtTheFirstNickname) {
+  Serve(300, kImmortal);
+  proxy->CutAt(kNameRequest);
+  // A second after the press, a refusal's toast would be up beside the reboot's.
+  PlayThroughLoss(kLogIn + "wait SignInNicknameWindow\n press OnBtnSureClick\n sleep 1\n" +
+                  kStartOver + kAcceptNickname);
+}
+
+TEST_F(FaultTest, CutAtTheUpload) {
+  Serve(300, kImmortal);
+  proxy->CutAt(kUploadRequest);
+  PlayThroughLoss(kToPlay + kOpenReedit + DragPart("zui1", "0.5 0.38") + kConfirmDesign +
+                  "sleep 1\n" + kStartOver + kReachPlay);
 }
 
 TEST_F(FaultTest, CutAtTheSummary) {
