@@ -150,26 +150,61 @@ TEST_F(LoginTest, TheRefusalDialogLeadsBackToTheStartPageAndNoMoreLoginsAreSent)
   log.TakeErrors();
 }
 
-TEST_F(LoginTest, AConnectionLostUnderALoginIsLeftToTheRebootAndNotCountedAsARefusal) {
+// After a refusal the login keeps the connection in its own hands: the next attempt connects
+// anew, and a loss is neither a refusal nor a reason to reboot.
+TEST_F(LoginTest, AfterARefusalALostConnectionIsMadeAnewByTheNextLogin) {
   server->refusals[Command::Login] = 1001;
   LogIn();
-  PlayUntil([&] { return server->counts[Command::Login] == 2; });
-  // The third login goes out on a connection that the server has closed, and is never answered.
-  server->Drop();
-  bool isRefusalTold = false;
-  PlayUntil([&] {
-    isRefusalTold |= OverlayGroup()->Exists<DialogBox>();
-    return static_cast<bool>(Shown<UiToast>());
-  });
-  EXPECT_EQ(Shown<UiToast>()->Content(), Localization::FindTranslation("connection_lost"));
-  WaitFor<StartPage>();
-  Play(10);
-  EXPECT_FALSE(isRefusalTold || OverlayGroup()->Exists<DialogBox>());
-  // Nothing was sent on the dead connection.
-  EXPECT_THAT(log.TakeErrors(), Not(Contains(HasSubstr("TcpSession not connected"))));
-
+  PlayUntil([&] { return server->counts[Command::Login] == 1; });
   server->refusals.clear();
-  SignUp();
+  server->drops = {Command::Login};
+  PlayUntil([&] { return server->counts[Command::Login] == 2; });
+  server->drops.clear();
+  const double lostAt = Time::Seconds();
+  std::optional<double> sentAt;
+  bool isAnythingTold = false;
+  PlayUntil([&] {
+    if (!sentAt && server->counts[Command::Login] == 3) sentAt = Time::Seconds();
+    isAnythingTold |= OverlayGroup()->Exists<DialogBox>() || OverlayGroup()->Exists<UiToast>();
+    return static_cast<bool>(Shown<NicknameWindow>());
+  });
+  EXPECT_FALSE(isAnythingTold);
+  // It waited as after one refusal, not two, and logged in on its second connection. The wait is
+  // on the game's clock, and what the sockets take only adds to it.
+  ASSERT_TRUE(sentAt);
+  EXPECT_THAT(*sentAt - lostAt, testing::AllOf(testing::Ge(1), testing::Lt(2)));
+  EXPECT_EQ(server->counts[Command::ServerSetting], 2);
+  EXPECT_EQ(server->counts[Command::Login], 3);
+  // The login is done with the connection: a later loss reboots.
+  server->Drop();
+  ExpectToast("connection_lost");
+  WaitFor<StartPage>();
+  log.TakeErrors();
+}
+
+TEST_F(LoginTest, TheRefusalDialogOutlastsALostConnectionUntilItIsPressed) {
+  server->refusals[Command::Login] = 1001;
+  LogIn();
+  WaitFor<DialogBox>();
+  server->Drop();
+  PlayUntil([&] { return server->counts[Command::Login] == 5; });
+  EXPECT_EQ(server->counts[Command::ServerSetting], 2);
+  EXPECT_FALSE(OverlayGroup()->Exists<UiToast>());
+  Press("DialogBox/Frame/Button");
+  WaitFor<StartPage>();
+  EXPECT_FALSE(OverlayGroup()->Exists<DialogBox>());
+  log.TakeErrors();
+}
+
+TEST_F(LoginTest, AServerGoneAfterARefusalEndsInTheFailedConnectionsDialog) {
+  server->refusals[Command::Login] = 1001;
+  LogIn();
+  PlayUntil([&] { return server->counts[Command::Login] == 1; });
+  server.reset();
+  ExpectDialog("connection_lost");
+  WaitFor<StartPage>();
+  EXPECT_FALSE(OverlayGroup()->Exists<UiToast>());
+  log.TakeErrors();
 }
 
 TEST_F(LoginTest, ARebootAskedForDuringAnotherIsDroppedAndTheBarStartsEmpty) {
