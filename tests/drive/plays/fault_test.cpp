@@ -17,14 +17,17 @@ const std::string kStartOver = "wait UiToast 90\n texts" + kLogIn;
 class FaultTest : public PlayTest {
  protected:
   /// Cuts the connection between two stretches of script; the second starts after a new login.
-  void CutBetween(const std::string& before, const std::string& after) {
+  /// `errorsOfTheCut` are those that the requests it cuts short may bring, depending on when it
+  /// comes.
+  void CutBetween(const std::string& before, const std::string& after,
+                  const std::string& errorsOfTheCut = "") {
     Serve(300, kImmortal);
     onSignal = [this] { proxy->Cut(); };
-    PlayThroughLoss(before + "\n" + Signal() + kStartOver + after);
+    PlayThroughLoss(before + "\n" + Signal() + kStartOver + after, errorsOfTheCut);
   }
 
-  void PlayThroughLoss(const std::string& script) {
-    expectedErrors = kErrorsOfALoss;
+  void PlayThroughLoss(const std::string& script, const std::string& errorsOfTheCut = "") {
+    expectedErrors = kErrorsOfALoss + (errorsOfTheCut.empty() ? "" : "|" + errorsOfTheCut);
     const std::string shown = Play(script);
     EXPECT_THAT(shown, testing::HasSubstr("No connection to the server"));
     // A request that the loss ends is no refusal, and the reboot alone speaks of it.
@@ -47,7 +50,11 @@ TEST_F(FaultTest, CutInTheEditor) {
 }
 
 TEST_F(FaultTest, CutInThePreparation) {
-  CutBetween(kToEditor + kConfirmDesign + "wait UiPreparationAreaPage", kReachPlay);
+  // The season starts two seconds after the page opens. On a loaded machine the cut can come
+  // after that, and cut short the stream's switch and the fetches of the players and their
+  // bodies, which say so: a cut at the switch itself shows them all.
+  CutBetween(kToEditor + kConfirmDesign + "wait UiPreparationAreaPage", kReachPlay,
+             "获取.*失败|开启同步推流失败");
 }
 
 TEST_F(FaultTest, CutInPlay) { CutBetween(kToPlay, kReachPlay); }

@@ -79,7 +79,9 @@ TEST_F(LivenessTest, ALoginTooLongToSendIsRefusedWithoutWaiting) {
       Play(kLogIn + toldOfRefusal + "press OnBtnCompleteClick\n gone DialogBox\n" + kLogIn +
            toldOfRefusal);
   EXPECT_THAT(shown, HasSubstr("(code 11)"));
-  EXPECT_LT(TimeOfLine(shown, "错误码:11") - TimeOfLine(shown, "正在登陆"), 1);
+  // Far sooner than the silence that a login sent and never answered would wait for. Reading and
+  // packing 20 MB takes about a second under the sanitizers on a loaded machine.
+  EXPECT_LT(TimeOfLine(shown, "错误码:11") - TimeOfLine(shown, "正在登陆"), 5);
 }
 
 }  // namespace

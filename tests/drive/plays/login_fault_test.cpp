@@ -47,8 +47,9 @@ class LoginFaultTest : public PlayTest {
       unsetenv(name);
     }
     EXPECT_THAT(output, testing::ContainsRegex(R"(\[warning\] The name was not checked)"));
-    EXPECT_LT(TimeOfLine(output, "The name was not checked") - TimeOfLine(output, "begin>>>>"),
-              5.5);
+    // The check gives up after 5 s of the system's clock, and says so at the next frame, which a
+    // loaded machine can be late with; a check without that limit would hang on.
+    EXPECT_LT(TimeOfLine(output, "The name was not checked") - TimeOfLine(output, "begin>>>>"), 8);
     EXPECT_THAT(output, Not(HasSubstr("S3CRET")));
   }
 };
