@@ -19,8 +19,9 @@ constexpr double kBurst = 10;
 constexpr std::chrono::seconds kRefill{6};
 
 struct Budget {
+  std::function<Clock::time_point()> now = Clock::now;
   double lines = kBurst;
-  Clock::time_point filled = Clock::now();
+  Clock::time_point filled = now();
   int leftOut = 0;
 };
 
@@ -37,7 +38,7 @@ void FromLibrary(google::protobuf::LogLevel, const char*, int, const std::string
 
 void Warn(std::string_view message) {
   Budget& budget = TheBudget();
-  const Clock::time_point now = Clock::now();
+  const Clock::time_point now = budget.now();
   budget.lines =
       std::min(kBurst, budget.lines + std::chrono::duration<double>(now - budget.filled) /
                                           std::chrono::duration<double>(kRefill));
@@ -54,6 +55,10 @@ void Warn(std::string_view message) {
     fmt::print(stderr, "{}\n", message);
   }
   std::fflush(stderr);
+}
+
+void SetClock(std::function<Clock::time_point()> clock) {
+  TheBudget() = Budget{.now = clock ? std::move(clock) : Clock::now};
 }
 
 void CatchLibraryMessages() { google::protobuf::SetLogHandler(&FromLibrary); }

@@ -2,12 +2,18 @@
 /// limited in rate.
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <string_view>
 
 namespace Ovanta::Server::Log {
 
 /// Writes a line, unless too many came just before it. What was left out is counted in the next.
 void Warn(std::string_view message);
+
+/// The clock that paces the lines: the system's, unless a test sets one of its own to hold time
+/// still or move it on. Setting a clock, or none for the system's again, starts a new burst.
+void SetClock(std::function<std::chrono::steady_clock::time_point()> clock);
 
 /// Sends the protobuf library's messages, which a peer provokes with a malformed request, to
 /// `Warn`.

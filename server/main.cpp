@@ -99,6 +99,11 @@ int main(int argc, char** argv) {
                   "More clients than this are turned away at once (default: 1024)")
       ->check(CLI::PositiveNumber.description(""))
       ->type_name("COUNT");
+  parser
+      .add_option("--new-accounts-per-minute", options.newAccountsPerMinute,
+                  "New accounts that one address may make in a minute (default: 30)")
+      ->check(CLI::PositiveNumber.description(""))
+      ->type_name("COUNT");
   parser.add_option("--seed", options.seed, "Makes the seasons repeatable (default: random)")
       ->type_name("NUMBER");
 

@@ -22,8 +22,18 @@ namespace fs = std::filesystem;
 /// What `mkstemp` replaces with six letters or digits.
 constexpr std::string_view kStagedPattern = "XXXXXX";
 
+/// A staged copy is hidden, and says what it is, so that no copy an operator makes by hand, such as
+/// `accounts.json.backup`, is ever taken for one and removed.
+std::string StagedPrefix(const fs::path& file) {
+  return "." + file.filename().string() + ".unfinished-";
+}
+
+fs::path StagedPattern(const fs::path& file) {
+  return file.parent_path() / (StagedPrefix(file) + std::string(kStagedPattern));
+}
+
 bool IsStagedCopy(const fs::path& file, const fs::path& candidate) {
-  const std::string prefix = file.filename().string() + ".";
+  const std::string prefix = StagedPrefix(file);
   const std::string name = candidate.filename().string();
   return name.size() == prefix.size() + kStagedPattern.size() && name.starts_with(prefix) &&
          std::all_of(name.begin() + std::ssize(prefix), name.end(),
@@ -57,7 +67,7 @@ std::optional<std::string> ReadIfPresent(const fs::path& file) {
 }
 
 void ReplacePrivately(const fs::path& file, std::string_view content) {
-  std::string staged = file.string() + "." + std::string(kStagedPattern);
+  std::string staged = StagedPattern(file).string();
   const int descriptor = mkstemp(staged.data());
   if (descriptor < 0) Fail("write", file);
   const std::unique_ptr<FILE, int (*)(FILE*)> stream(fdopen(descriptor, "w"), fclose);
@@ -81,9 +91,15 @@ void RemoveStaged(const fs::path& file) {
 void AppendPrivately(const fs::path& file, std::string_view content) {
   const int descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
   if (descriptor < 0) Fail("write", file);
+  // The length before is what a failure cuts the file back to, so without it nothing is written.
   struct stat before{};
+  if (fstat(descriptor, &before) != 0) {
+    const int error = errno;
+    close(descriptor);
+    Fail("write", file, error);
+  }
   std::size_t written = 0;
-  bool isWhole = fstat(descriptor, &before) == 0;
+  bool isWhole = true;
   while (isWhole && written < content.size()) {
     const ssize_t count = write(descriptor, content.data() + written, content.size() - written);
     isWhole = count > 0 || (count < 0 && errno == EINTR);

@@ -37,14 +37,18 @@ class RotatingFile final : public spdlog::sinks::base_sink<spdlog::details::null
 
  protected:
   void sink_it_(const spdlog::details::log_msg& message) override {
+    if (_isLost) return;
     spdlog::memory_buf_t line;
     formatter_->format(message, line);
     if (_size > 0 && _size + line.size() > _limit) Rotate();
+    if (_isLost) return;
     _file.write(line);
     _size += line.size();
   }
 
-  void flush_() override { _file.flush(); }
+  void flush_() override {
+    if (!_isLost) _file.flush();
+  }
 
  private:
   void SetAside(const char* suffix) {
@@ -62,20 +66,29 @@ class RotatingFile final : public spdlog::sinks::base_sink<spdlog::details::null
   void Rotate() {
     _file.close();
     try {
-      SetAside(".2");
-    } catch (const fs::filesystem_error&) {
-      // The file grows on, rather than lose what it holds.
-      _limit = static_cast<std::size_t>(-1);
-      _file.open(_path.string());
-      return;
+      try {
+        SetAside(".2");
+      } catch (const fs::filesystem_error&) {
+        // The file grows on, rather than lose what it holds.
+        _limit = static_cast<std::size_t>(-1);
+        _file.open(_path.string());
+        return;
+      }
+      Open();
+    } catch (const std::exception& error) {
+      // A disk that went read-only takes neither. The terminal still has every line, and the
+      // game goes on.
+      _isLost = true;
+      Warning("The log cannot be written to {} any more, and goes to the terminal alone: {}",
+              _path.string(), error.what());
     }
-    Open();
   }
 
   fs::path _path;
   std::size_t _limit;
   std::size_t _size = 0;  ///< Counted, which spares a look at the file for each line.
   spdlog::details::file_helper _file;
+  bool _isLost = false;  ///< Closed for good, once it could not be opened again.
 };
 
 struct Outputs {

@@ -5,6 +5,7 @@
 #include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
 
+#include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/system/files.h"
 
@@ -21,9 +22,14 @@ struct Installation {
 std::string LoadDeviceId(const fs::path& file) {
   std::string id = fs::exists(file) ? ReadFile(file) : "";
   id.erase(id.find_last_not_of(" \r\n") + 1);
-  if (id.empty()) {
-    id = NewUuid();
+  if (!id.empty()) return id;
+  id = NewUuid();
+  try {
     ReplaceFile(file, id + "\n", FileAccess::OwnerOnly);
+  } catch (const std::system_error& error) {
+    // A folder that takes no new file still plays, on an account that the next start cannot find.
+    Log::Warning("The device id cannot be kept in {}, so this run's account will not be kept: {}",
+                 file.parent_path().string(), error.what());
   }
   return id;
 }

@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include "engine/core/scope_exit.h"
 #include "engine/system/data_folder.h"
 
 namespace Engine::Https {
@@ -35,9 +36,10 @@ std::string Escape(std::string_view text) {
 
 }  // namespace
 
-std::string Post(const Request& request) {
+std::string Post(const Request& request, std::stop_token stop) {
   const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(),
                                                                  &curl_easy_cleanup);
+  if (!curl) throw Error("The web client cannot start", 0, {});
   const auto check = [&](CURLcode code) {
     if (code == CURLE_OK) return;
     throw Error(fmt::format("No answer from {}: {}", request.host, curl_easy_strerror(code)), 0,
@@ -57,12 +59,33 @@ std::string Post(const Request& request) {
   set(CURLOPT_HTTPHEADER, headers.get());
   set(CURLOPT_POSTFIELDS, request.body.data());
   set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
-  set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
   set(CURLOPT_NOSIGNAL, 1L);
   set(CURLOPT_WRITEFUNCTION, &Receive);
   set(CURLOPT_WRITEDATA, &answer);
   if (const auto file = EnvironmentSetting("SSL_CERT_FILE")) set(CURLOPT_CAINFO, file->c_str());
-  check(curl_easy_perform(curl.get()));
+
+  // The exchange runs in a loop of its own that a stop wakes at once, wherever it waits.
+  const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> exchange(curl_multi_init(),
+                                                                       &curl_multi_cleanup);
+  const auto checkExchange = [&](CURLMcode code) {
+    if (code == CURLM_OK) return;
+    throw Error(fmt::format("No answer from {}: {}", request.host, curl_multi_strerror(code)), 0,
+                {});
+  };
+  if (!exchange) throw Error("The web client cannot start", 0, {});
+  checkExchange(curl_multi_add_handle(exchange.get(), curl.get()));
+  const ScopeExit detach([&] { curl_multi_remove_handle(exchange.get(), curl.get()); });
+  const std::stop_callback wake(stop, [&] { curl_multi_wakeup(exchange.get()); });
+  for (int running = 1; running > 0;) {
+    if (stop.stop_requested()) {
+      throw Error(fmt::format("The request to {} was given up", request.host), 0, {});
+    }
+    checkExchange(curl_multi_perform(exchange.get(), &running));
+    if (running > 0) checkExchange(curl_multi_poll(exchange.get(), nullptr, 0, 1000, nullptr));
+  }
+  int left = 0;
+  const CURLMsg* done = curl_multi_info_read(exchange.get(), &left);
+  check(done != nullptr && done->msg == CURLMSG_DONE ? done->data.result : CURLE_RECV_ERROR);
 
   long status = 0;
   check(curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status));

@@ -1,10 +1,11 @@
-/// A blocking HTTPS client. It verifies the server against the system's certificates, or against
-/// the file that the environment's SSL_CERT_FILE names.
+/// A blocking HTTPS client, for a thread of its own: an exchange lasts until it is answered or its
+/// owner stops it, which it may do at any moment. It verifies the server against the system's
+/// certificates, or against the file that the environment's SSL_CERT_FILE names.
 #pragma once
 
-#include <chrono>
 #include <initializer_list>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,14 +32,13 @@ struct Request {
   /// Empty to send none.
   std::string contentType;
   std::string body;
-  /// For the whole exchange.
-  std::chrono::milliseconds timeout{5000};
 };
 
 inline constexpr std::string_view kFormContentType = "application/x-www-form-urlencoded";
 
-/// The body of the answer. Redirections are not followed. Throws `Error`.
-std::string Post(const Request& request);
+/// The body of the answer. Redirections are not followed. Throws `Error`, also as soon as `stop` is
+/// requested.
+std::string Post(const Request& request, std::stop_token stop = {});
 
 /// "name=value&name=value", escaped for a form's body or a query.
 std::string EncodeForm(std::initializer_list<std::pair<std::string_view, std::string_view>> fields);

@@ -88,6 +88,7 @@ class Game final : public Component {
   /// is under way does nothing.
   Task<> SoftReboot(std::string msg = "");
   void SoftRebootMenu() { SoftReboot().Forget(); }
+  bool IsRebooting() const { return _isRebooting; }
 
  private:
   static const GameContext* UsableContext();

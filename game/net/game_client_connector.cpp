@@ -87,6 +87,13 @@ void GameClientConnector::Dispose() {
   Disconnect();
 }
 
+Disposable GameClientConnector::TakeOverLoss() {
+  ++_lossTakers;
+  return Disposable([self = Ref(this), isTaken = std::make_shared<bool>(true)] {
+    if (std::exchange(*isTaken, false) && self) --self->_lossTakers;
+  });
+}
+
 void GameClientConnector::RequireInitialized() const {
   if (!IsInitialized()) throw std::logic_error("Connector not initialized");
 }
@@ -108,6 +115,7 @@ void GameClientConnector::OnFrameUpdate() {
 
 void GameClientConnector::OnConnectionLoss() {
   if (std::exchange(isConnectionLoss, true)) return;
+  if (_lossTakers > 0) return GameLog::ConnectionInfo("[Socket]The loss is left to its taker");
   Game::Instance()->SoftReboot("connection_lost").Forget();
 }
 

@@ -1,5 +1,6 @@
 /// The game's way to the server. Each login initialises it afresh, and the soft reboot disposes it.
-/// Once a frame it hands the oldest buffered world frame to the data buffer.
+/// Once a frame it hands the oldest buffered world frame to the data buffer. A lost connection
+/// brings one soft reboot, unless somebody has taken the loss over.
 #pragma once
 
 #include "game/net/connection/connection_helper.h"
@@ -44,6 +45,10 @@ class GameClientConnector final : public IDisposable, public Trackable {
   void ClearFrameQueue();
   void Dispose() override;
 
+  /// Until the handle is disposed, a lost connection brings no reboot: its holder connects again
+  /// itself, or sees that the game goes back to the start page.
+  [[nodiscard]] Disposable TakeOverLoss();
+
   const std::shared_ptr<GamePlay::DataDriven::GameDataBuffer>& DataBuffer() const {
     return _dataBuffer;
   }
@@ -62,6 +67,7 @@ class GameClientConnector final : public IDisposable, public Trackable {
   std::shared_ptr<IConnectionHelper> _connectionHelper;
   std::shared_ptr<GamePlay::DataDriven::GameDataBuffer> _dataBuffer;
   CompositeDisposable _disposable;
+  int _lossTakers = 0;
 };
 
 }  // namespace Ovanta::Network::Client

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "game/core/numbers/record_json.h"
 #include "server/log.h"
@@ -31,19 +32,40 @@ struct Change {
 
 BOOST_DESCRIBE_STRUCT(Change, (), (id, account))
 
-/// A line that a crash cut short was never answered, and is left out. Any other fault throws.
-void Replay(std::string_view journal, std::vector<Account>& accounts) {
+/// Applies every whole line of the journal to the accounts, and returns the numbers of the lines,
+/// counted from 1, that could not be read. A line that a crash cut short was never answered, and is
+/// left out without a word. Each line holds a whole account, so a damaged one costs that account's
+/// change alone; it may have made an account, so an id is kept for it, and no id that the journal
+/// used is ever given out again.
+std::vector<int> Replay(std::string_view journal, std::vector<Account>& accounts) {
+  std::vector<int> damaged;
+  // The highest id that the lines so far may have used.
+  auto highest = std::ssize(accounts);
   std::istringstream lines{std::string(journal)};
+  int number = 0;
   for (std::string line; std::getline(lines, line);) {
     if (lines.eof()) break;
-    Change change;
-    Json::ReadText(line, change);
-    if (change.id < 1 || change.id > std::ssize(accounts) + 1) {
-      throw std::invalid_argument(fmt::format("account {} does not follow", change.id));
+    ++number;
+    try {
+      Change change;
+      Json::ReadText(line, change);
+      if (change.id < 1 || change.id > highest + 1 || change.account.key.empty()) {
+        throw std::invalid_argument("not an account that follows");
+      }
+      if (change.id > std::ssize(accounts)) accounts.resize(change.id);
+      Account& account = accounts[change.id - 1];
+      if (!account.key.empty() && account.key != change.account.key) {
+        throw std::invalid_argument("another account's id");
+      }
+      account = std::move(change.account);
+      highest = std::max(highest, std::ssize(accounts));
+    } catch (const std::invalid_argument&) {
+      damaged.push_back(number);
+      ++highest;
     }
-    if (change.id > std::ssize(accounts)) accounts.emplace_back();
-    accounts[change.id - 1] = std::move(change.account);
   }
+  accounts.resize(highest);
+  return damaged;
 }
 
 /// Moves a damaged file aside, where it can be mended by hand, and says where.
@@ -67,15 +89,24 @@ Accounts::Accounts(const std::filesystem::path& folder)
     _accounts.clear();
   }
   if (const auto journal = ReadIfPresent(_journal)) {
-    auto accounts = _accounts;
-    try {
-      Replay(*journal, accounts);
-      _accounts = std::move(accounts);
-    } catch (const std::invalid_argument&) {
-      SetDamagedAside(_journal);
+    if (const auto damaged = Replay(*journal, _accounts); !damaged.empty()) {
+      // The whole journal is kept, so that the damaged lines can be mended by hand.
+      const auto aside = SetAside(_journal, "damaged");
+      constexpr std::size_t kMostNumbers = 10;
+      const bool isOne = damaged.size() == 1;
+      Log::Warn(fmt::format(
+          "{}: {} {}{} could not be read and {} left out; the whole journal was moved to {}",
+          _journal.filename().string(), isOne ? "line" : "lines",
+          fmt::join(damaged | std::views::take(kMostNumbers), ", "),
+          damaged.size() > kMostNumbers ? fmt::format(" and {} more", damaged.size() - kMostNumbers)
+                                        : "",
+          isOne ? "was" : "were", aside.string()));
     }
   }
-  for (int id = 1; id <= Count(); ++id) _ids.emplace((*this)[id].key, id);
+  // The ids kept for accounts that a damaged line may have made have no key.
+  for (int id = 1; id <= Count(); ++id) {
+    if (!(*this)[id].key.empty()) _ids.emplace((*this)[id].key, id);
+  }
   // A folder that cannot be written to is better found now than at the first login.
   Fold();
 }

@@ -19,12 +19,12 @@ struct Account {
 /// An account's client id is its place in the file, counted from 1. A change is taken at once, and
 /// `Commit` stores all those since the last with one sync of the journal, so that many changes in a
 /// frame cost one sync; nothing that tells of a change may leave before its commit. The journal is
-/// folded into the file at start and every few thousand changes, so that a change costs the size of
+/// folded into the file at start and every 10,000 changes, so that a change costs the size of
 /// the change.
 class Accounts {
  public:
-  /// A file that holds no list of accounts is set aside, with a warning, and so is a journal that
-  /// does not fit the file.
+  /// A file that holds no list of accounts is set aside, with a warning. So is a journal with lines
+  /// that cannot be read, after its other lines have been applied.
   explicit Accounts(const std::filesystem::path& folder);
 
   /// 0 for a key that no account has.

@@ -15,6 +15,15 @@ namespace {
 /// A client shows nothing until it has buffered this many frames. One that switches the stream on
 /// gets the last of them at once, or it would wait for ever in a season that is about to end.
 constexpr std::size_t kRecentFrames = 60;
+/// A summary that nobody has come for in this long is most likely never read: its player has moved
+/// to another server, or lost the device.
+constexpr double kUnreadSeconds = 24 * 3600;
+constexpr int kFramesBetweenSweeps = 60 * kFramesPerSecond;
+constexpr double kMinute = 60;
+
+double SystemClock() {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
 
 Frame Push(Command command, const Season& season, const google::protobuf::Message& message) {
   ProtoSync::Sync sync;
@@ -37,7 +46,9 @@ Lobby::Lobby(const Options& options)
       _battle(Mode::Battle, options.configFolder),
       _clientConfig(DescribeRules(_survival, _battle)),
       _accounts(options.dataFolder),
-      _dice(options.seed) {}
+      _dice(options.seed),
+      _clock(options.clock ? options.clock : SystemClock),
+      _newAccountsPerMinute(options.newAccountsPerMinute) {}
 
 void Lobby::Step() {
   std::map<const Room*, Watchers> watchers;
@@ -45,10 +56,11 @@ void Lobby::Step() {
     if (const Room* room = RoomOf(session.clientId)) watchers[room].emplace_back(peer, &session);
   }
   for (const auto& room : _running) Advance(*room, watchers[room.get()]);
-  // A finished season is kept for its summaries, and costs no time a frame.
+  // A finished season is kept while its players watch it, and costs no time a frame.
   std::erase_if(_running, [](const std::shared_ptr<Room>& room) {
     return room->season.Status() == SeasonStatus::Finish && room->recentFrames.empty();
   });
+  if (++_frames % kFramesBetweenSweeps == 0) ForgetTheLongGone();
 }
 
 void Lobby::Commit() {
@@ -61,9 +73,10 @@ void Lobby::Commit() {
     // An account made since the last commit is gone again, with its seat, and nobody is logged in
     // to it: its id is the next account's.
     for (auto& [peer, session] : _sessions) {
-      if (session.clientId > _accounts.Count()) session = {};
+      if (session.clientId > _accounts.Count()) session.Restart();
     }
     std::erase_if(_seats, [&](const auto& seat) { return seat.first > _accounts.Count(); });
+    std::erase_if(_unread, [&](const auto& unread) { return unread.first > _accounts.Count(); });
   }
   for (const Held& held : std::exchange(_held, {})) {
     held.peer->Send(isStored || !held.ifLost ? held.frame : held.ifLost);
@@ -71,7 +84,11 @@ void Lobby::Commit() {
 }
 
 void Lobby::Forget(IPeer& peer) {
-  _sessions.erase(&peer);
+  if (const auto session = _sessions.find(&peer); session != _sessions.end()) {
+    const auto unread = _unread.find(session->second.clientId);
+    if (unread != _unread.end()) unread->second.lastSeen = Now();
+    _sessions.erase(session);
+  }
   std::erase_if(_held, [&](const Held& held) { return held.peer == &peer; });
 }
 
@@ -85,7 +102,9 @@ void Lobby::Receive(IPeer& peer, Command command, std::string_view body) {
   response.set_token(request.token());
   const int changes = _accounts.Uncommitted();
   try {
-    Dispatch(_sessions[&peer], command, request.body(), *response.mutable_body());
+    Session& session = _sessions[&peer];
+    if (session.address.empty()) session.address = peer.Address();
+    Dispatch(session, command, request.body(), *response.mutable_body());
   } catch (const Refusal& refusal) {
     response.set_err_code(static_cast<int>(refusal.code));
   } catch (const std::exception& error) {
@@ -108,13 +127,16 @@ void Lobby::Send(IPeer& peer, Frame frame, Frame ifLost) {
   _held.push_back({&peer, std::move(frame), std::move(ifLost)});
 }
 
-double Lobby::Now() {
-  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
+double Lobby::Now() const { return _clock(); }
 
 Lobby::Room* Lobby::RoomOf(int clientId) const {
   const auto found = _seats.find(clientId);
   return found != _seats.end() ? found->second.get() : nullptr;
+}
+
+const Lobby::Unread* Lobby::UnreadOf(int clientId, int seasonId) const {
+  const auto found = _unread.find(clientId);
+  return found != _unread.end() && found->second.seasonId == seasonId ? &found->second : nullptr;
 }
 
 void Lobby::Advance(Room& room, const Watchers& watchers) {
@@ -134,8 +156,49 @@ void Lobby::Advance(Room& room, const Watchers& watchers) {
   // Players who have gone may never come back for their summaries, and need nothing else.
   if (watchers.empty() && season.Status() == SeasonStatus::Finish && !room.recentFrames.empty()) {
     room.recentFrames = {};
-    season.Clear();
+    Shelve(room);
   }
+}
+
+void Lobby::Shelve(const Room& room) {
+  const Season& season = room.season;
+  for (const Member& member : season.Members()) {
+    const auto seat = _seats.find(member.clientId);
+    if (member.robot || seat == _seats.end() || seat->second.get() != &room) continue;
+    _unread[member.clientId] = {season.Id(), Report::Summary(season, member), Now()};
+    _seats.erase(seat);
+  }
+}
+
+void Lobby::ForgetTheLongGone() {
+  const double now = Now();
+  for (const auto& [peer, session] : _sessions) {
+    if (const auto found = _unread.find(session.clientId); found != _unread.end()) {
+      found->second.lastSeen = now;
+    }
+  }
+  std::erase_if(_unread,
+                [&](const auto& unread) { return unread.second.lastSeen < now - kUnreadSeconds; });
+  std::erase_if(_newcomers, [&](const auto& newcomers) {
+    return newcomers.second.times.empty() || newcomers.second.times.back() < now - kMinute;
+  });
+}
+
+bool Lobby::MayMakeAccount(const std::string& address) {
+  const double now = Now();
+  Newcomers& newcomers = _newcomers[address];
+  std::deque<double>& times = newcomers.times;
+  while (!times.empty() && times.front() < now - kMinute) times.pop_front();
+  if (std::ssize(times) < _newAccountsPerMinute) {
+    times.push_back(now);
+    newcomers.isWarned = false;
+    return true;
+  }
+  if (!std::exchange(newcomers.isWarned, true)) {
+    Log::Warn(fmt::format("{} made {} accounts within a minute, and makes no more for a while",
+                          address, times.size()));
+  }
+  return false;
 }
 
 void Lobby::Tell(IPeer& peer, Session& session, const Room& room, bool hasNewFrame) {

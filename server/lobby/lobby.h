@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,10 +21,17 @@ namespace Ovanta::Server {
 
 class Lobby {
  public:
+  static constexpr int kDefaultNewAccountsPerMinute = 30;
+
   struct Options {
     std::filesystem::path dataFolder;
     std::optional<std::filesystem::path> configFolder;
     std::uint32_t seed = 0;
+    /// Unix seconds; the system's clock when empty.
+    std::function<double()> clock;
+    /// How many accounts one address may make in a minute, so that no single script can take all
+    /// the accounts there are. A LAN party's players each have an address of their own.
+    int newAccountsPerMinute = kDefaultNewAccountsPerMinute;
   };
 
   /// Throws when the settings or the accounts cannot be read.
@@ -45,17 +53,30 @@ class Lobby {
 
  private:
   struct Session {
+    /// Starts afresh on the account, or on none, from the same address.
+    void Restart(int id = 0) { *this = {.clientId = id, .address = std::move(address)}; }
+
     int clientId = 0;  ///< 0 before login.
     bool wantsFrames = false;
     bool isCatchingUp = false;  ///< The recent frames have yet to be sent.
+    std::string address;        ///< The peer's.
   };
 
-  /// A season, for as long as a player has a seat in it.
+  /// A season, for as long as a player has a seat in it and it is not over, or someone watches it.
   struct Room {
-    Room(int id, const Rules& rules, std::uint32_t seed) : season(id, rules, seed, Now()) {}
+    Room(int id, const Rules& rules, std::uint32_t seed, double now)
+        : season(id, rules, seed, now) {}
 
     Season season;
     std::deque<Frame> recentFrames;
+  };
+
+  /// All that is kept for an account of a season that is over and that nobody watches: the summary
+  /// that it has yet to read.
+  struct Unread {
+    int seasonId = 0;
+    ProtoSync::SummaryData summary;
+    double lastSeen = 0;  ///< When the account was last logged in, in Unix seconds.
   };
 
   /// What is sent while changes to the accounts wait for their commit, in order. A change's own
@@ -66,6 +87,12 @@ class Lobby {
     Frame ifLost;
   };
 
+  /// The accounts that an address made in the last minute.
+  struct Newcomers {
+    std::deque<double> times;  ///< In Unix seconds, oldest first.
+    bool isWarned = false;
+  };
+
   /// The peers of one room, with their sessions.
   using Watchers = std::vector<std::pair<IPeer*, Session*>>;
 
@@ -74,11 +101,20 @@ class Lobby {
     ErrorCode code;
   };
 
-  static double Now();
+  double Now() const;
   static ProtoSync::ClientConfigGetResp DescribeRules(const Rules& survival, const Rules& battle);
 
   Room* RoomOf(int clientId) const;
+  /// The summary that the account has yet to read of this season, if its season is gone.
+  const Unread* UnreadOf(int clientId, int seasonId) const;
   void Advance(Room& room, const Watchers& watchers);
+  /// Keeps the unread summaries of a season that is over, and lets go of its seats.
+  void Shelve(const Room& room);
+  /// Forgets the unread summaries of those gone for a day, and the addresses that made no account
+  /// in the last minute.
+  void ForgetTheLongGone();
+  /// Whether the address may make another account now. Counts it if so.
+  bool MayMakeAccount(const std::string& address);
   /// Sends the frame now, or after the commit if a change waits for one.
   void Send(IPeer& peer, Frame frame, Frame ifLost = nullptr);
   void Tell(IPeer& peer, Session& session, const Room& room, bool hasNewFrame);
@@ -116,12 +152,18 @@ class Lobby {
   Accounts _accounts;
   Dice _dice;
   std::map<IPeer*, Session> _sessions;
-  /// By client id, from joining until the summary is acknowledged.
+  std::function<double()> _clock;
+  const int _newAccountsPerMinute;
+  std::map<std::string, Newcomers> _newcomers;
+  /// By client id, from joining until the summary is acknowledged or the season, over, is shelved.
   std::map<int, std::shared_ptr<Room>> _seats;
+  /// By client id.
+  std::map<int, Unread> _unread;
   /// By season id, until the season is over and holds nothing to send.
   std::vector<std::shared_ptr<Room>> _running;
   std::vector<Held> _held;
   int _lastSeasonId = 0;
+  int _frames = 0;
 };
 
 }  // namespace Ovanta::Server

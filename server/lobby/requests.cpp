@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <type_traits>
 
+#include <google/protobuf/unknown_field_set.h>
+
 #include "server/lobby/lobby.h"
 #include "server/season/reports.h"
 
@@ -55,14 +57,30 @@ std::optional<std::vector<char32_t>> CodePoints(std::string_view text) {
   return points;
 }
 
-/// Control characters, and those that turn the text around, would reach other players' screens:
-/// a name could break their lines or run backwards over what follows it.
+/// Control characters, those that turn the text around and those that show as nothing would reach
+/// other players' screens: a name could break their lines, run backwards over what follows it, or
+/// pass for another player's.
 bool IsShowable(std::string_view name) {
   const auto points = CodePoints(name);
   return points && std::ranges::none_of(*points, [](char32_t point) {
-           return point < 0x20 || (point >= 0x7F && point < 0xA0) ||
-                  (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069);
+           return point < 0x20 || (point >= 0x7F && point < 0xA0) || point == 0x061C ||
+                  (point >= 0x200B && point <= 0x200F) || point == 0x2028 || point == 0x2029 ||
+                  (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069) ||
+                  point == 0xFEFF;
          });
+}
+
+/// The library refuses a text that is not UTF-8 as it refuses a malformed request. A name that is
+/// not UTF-8 is a bad name like any other, though: such a request is well-formed below its texts.
+template <class Request>
+ErrorCode WhyUndecodable(const google::protobuf::Any& packed) {
+  if constexpr (std::is_same_v<Request, Wire::NameChangeReq>) {
+    if (google::protobuf::UnknownFieldSet fields;
+        packed.Is<Request>() && fields.ParseFromString(packed.value())) {
+      return ErrorCode::BadArgument;
+    }
+  }
+  return ErrorCode::Undecodable;
 }
 
 std::optional<Body> ReadBody(const Wire::BodyData& data, int dna, const Rules& rules) {
@@ -77,7 +95,7 @@ void Lobby::Serve(Session& session, const google::protobuf::Any& packed,
                   google::protobuf::Any& answer) {
   if (!kPrecedesLogin<Request> && session.clientId == 0) throw Refusal{ErrorCode::AccountInvalid};
   Request request;
-  if (!packed.UnpackTo(&request)) throw Refusal{ErrorCode::Undecodable};
+  if (!packed.UnpackTo(&request)) throw Refusal{WhyUndecodable<Request>(packed)};
   if constexpr (kNamesSender<Request>) {
     if (request.client_id() != session.clientId) throw Refusal{ErrorCode::AccountInvalid};
   }
@@ -133,13 +151,14 @@ void Lobby::Seat(Session& session, const Wire::JoinReq& request) {
   const auto waiting = std::ranges::find_if(_running, [&](const auto& room) {
     return room->season.HasRoom() && room->season.GetRules().mode == mode;
   });
-  const std::shared_ptr<Room> room =
-      waiting != _running.end()
-          ? *waiting
-          : _running.emplace_back(std::make_shared<Room>(++_lastSeasonId, rules, _dice.Seed()));
+  const std::shared_ptr<Room> room = waiting != _running.end()
+                                         ? *waiting
+                                         : _running.emplace_back(std::make_shared<Room>(
+                                               ++_lastSeasonId, rules, _dice.Seed(), Now()));
   room->season.Seat(clientId, _accounts[clientId].name, dna, std::move(*body));
   _seats[clientId] = room;
-  session = {.clientId = clientId};
+  _unread.erase(clientId);
+  session.Restart(clientId);
 }
 
 template <class Response>
@@ -153,6 +172,9 @@ Response Lobby::DescribeAccount(int clientId) const {
     response.set_joined_season_id(room->season.Id());
     response.set_joined_season_status(
         static_cast<int>(isOver ? PlayerSeasonStatus::Summary : PlayerSeasonStatus::Joined));
+  } else if (const auto unread = _unread.find(clientId); unread != _unread.end()) {
+    response.set_joined_season_id(unread->second.seasonId);
+    response.set_joined_season_status(static_cast<int>(PlayerSeasonStatus::Summary));
   }
   return response;
 }
@@ -188,13 +210,15 @@ Wire::LoginResp Lobby::Answer(Session& session, const Wire::LoginReq& request) {
       (known == 0 && _accounts.Count() >= kMostAccounts)) {
     throw Refusal{ErrorCode::AccountInvalid};
   }
+  // The cap keeps the file small; this keeps any one address from reaching it alone.
+  if (known == 0 && !MayMakeAccount(session.address)) throw Refusal{ErrorCode::AccountInvalid};
   const int clientId = known != 0 ? known : _accounts.Create(key);
 
   // An account has one connection. An earlier one is most likely dead without our knowing.
   for (auto& [peer, other] : _sessions) {
     if (&other != &session && other.clientId == clientId) peer->Close();
   }
-  session = {.clientId = clientId};
+  session.Restart(clientId);
   auto response = DescribeAccount<Wire::LoginResp>(clientId);
   response.set_is_new(known == 0);
   return response;
@@ -299,6 +323,11 @@ Wire::AnySyncSwitchResp Lobby::Answer(Session& session, const Wire::AnySyncSwitc
 }
 
 Wire::SummaryGetResp Lobby::Answer(Session& session, const Wire::SummaryGetReq& request) {
+  if (const Unread* unread = UnreadOf(session.clientId, request.season_id())) {
+    Wire::SummaryGetResp response;
+    *response.mutable_data() = unread->summary;
+    return response;
+  }
   const Season& season = SeasonOf(session, request.season_id());
   const Member& member = *season.FindMember(session.clientId);
   if (!member.outcome) throw Refusal{ErrorCode::SummaryNotReady};
@@ -308,6 +337,10 @@ Wire::SummaryGetResp Lobby::Answer(Session& session, const Wire::SummaryGetReq& 
 }
 
 Wire::SummaryEndResp Lobby::Answer(Session& session, const Wire::SummaryEndReq& request) {
+  if (UnreadOf(session.clientId, request.season_id())) {
+    _unread.erase(session.clientId);
+    return {};
+  }
   const Season& season = SeasonOf(session, request.season_id());
   if (!season.FindMember(session.clientId)->outcome) throw Refusal{ErrorCode::SummaryNotReady};
   _seats.erase(session.clientId);

@@ -33,10 +33,13 @@ Connection::Connection(asio::ip::tcp::socket socket, Receiver receiver)
     : _socket(std::move(socket)), _receiver(std::move(receiver)), _turnLeft(kFramesPerTurn) {
   boost::system::error_code ignored;
   _socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+  // Left empty when the client has gone already.
+  boost::system::error_code gone;
+  if (const auto peer = _socket.remote_endpoint(gone); !gone) _address = peer.address().to_string();
 }
 
 void Connection::Step() {
-  ++_age;
+  ++_sinceLoginAsked;
   if (++_quietFrames >= kTimeoutFrames) return Close();
   if (_quietFrames % kPingFrames == 0) Send(MakeFrame(Command::Ping, kHeartbeat));
   NewTurn();
@@ -76,6 +79,7 @@ void Connection::Deliver() {
   _quietFrames = 0;
   const std::string_view frame = _incoming;
   const auto command = static_cast<Command>(ReadLittleEndian(frame.substr(0, kCommandBytes)));
+  if (command == Command::Login) _sinceLoginAsked = 0;
   if (command == Command::Ping) {
     Send(MakeFrame(Command::Pong, kHeartbeat));
   } else if (command != Command::Pong) {

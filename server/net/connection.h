@@ -24,12 +24,14 @@ class Connection final : public IPeer, public std::enable_shared_from_this<Conne
   /// Lets the connection be served a few more frames. Those beyond wait in the socket, so that a
   /// client that sends as fast as it can slows down itself and nobody else.
   void NewTurn();
-  /// Frames since the connection was opened.
-  int Age() const { return _age; }
+  /// Frames since the connection was opened or its latest login request came, whichever is later:
+  /// a client whose login is refused may try again without being dropped in between.
+  int FramesSinceLoginAsked() const { return _sinceLoginAsked; }
   bool IsOpen() const { return _socket.is_open(); }
 
   void Send(Frame frame) override;
   void Close() override;
+  const std::string& Address() const override { return _address; }
 
  private:
   /// A completion handler that closes the connection on an error, and otherwise goes on to `next`.
@@ -41,12 +43,13 @@ class Connection final : public IPeer, public std::enable_shared_from_this<Conne
   void Written();
 
   boost::asio::ip::tcp::socket _socket;
+  std::string _address;
   Receiver _receiver;
   std::string _incoming;
   std::deque<Frame> _outgoing;
   std::size_t _queuedBytes = 0;
   int _quietFrames = 0;
-  int _age = 0;
+  int _sinceLoginAsked = 0;
   int _turnLeft = 0;
   bool _isResting = false;  ///< Its turn is over, and nothing is being read.
 };

@@ -13,7 +13,8 @@
 namespace Ovanta::Server {
 namespace {
 
-/// A client logs in right after connecting. One that does not holds a place that others need.
+/// A client logs in right after connecting, and tries again soon if it is refused. One that does
+/// neither holds a place that others need.
 constexpr int kLoginFrames = 10 * kFramesPerSecond;
 /// Some 2,000 a second, so that a crowd of 500 is in within a third of a second, and a frame stays
 /// short however many arrive while it is being served.
@@ -36,7 +37,8 @@ Listener::~Listener() {
 void Listener::Step(Lobby& lobby) {
   std::erase_if(_connections, [&](const std::shared_ptr<Connection>& connection) {
     connection->Step();
-    if (connection->Age() >= kLoginFrames && !lobby.HasLoggedIn(*connection)) connection->Close();
+    if (connection->FramesSinceLoginAsked() >= kLoginFrames && !lobby.HasLoggedIn(*connection))
+      connection->Close();
     if (!connection->IsOpen()) lobby.Forget(*connection);
     return !connection->IsOpen();
   });

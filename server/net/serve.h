@@ -2,6 +2,8 @@
 /// the time between two frames, however much they have to say.
 #pragma once
 
+#include <functional>
+
 #include <boost/asio/io_context.hpp>
 
 namespace Ovanta::Server {
@@ -11,5 +13,7 @@ class Lobby;
 
 /// Runs on the calling thread until the context is stopped.
 void Serve(boost::asio::io_context& context, Listener& listener, Lobby& lobby);
+/// The same loop around any frame's work, which may take longer than a frame.
+void Serve(boost::asio::io_context& context, const std::function<void()>& step);
 
 }  // namespace Ovanta::Server

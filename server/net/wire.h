@@ -70,6 +70,8 @@ class IPeer {
   /// Neither calls back into the game, and both do nothing once the peer is closed.
   virtual void Send(Frame frame) = 0;
   virtual void Close() = 0;
+  /// Where it connects from, as text.
+  virtual const std::string& Address() const = 0;
 };
 
 }  // namespace Ovanta::Server

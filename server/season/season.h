@@ -46,8 +46,6 @@ class Season {
   void Seat(int clientId, std::string name, int dna, Body body);
   /// The body that the member's young are born with from now on.
   void AddBody(const Member& member, Body body);
-  /// Keeps of a finished season only what its ranks and summaries need.
-  void Clear() { _world.Clear(); }
 
   int Id() const { return _id; }
   const Rules& GetRules() const { return _rules; }

@@ -52,11 +52,6 @@ void Habitat::Step() {
   std::erase_if(_carcasses, [](const Carcass& carcass) { return carcass.delay <= 0; });
 }
 
-void Habitat::Clear() {
-  _foods = {};
-  _carcasses = {};
-}
-
 Point Habitat::Confine(Point point) const { return glm::clamp(point, -_corner, _corner); }
 
 Point Habitat::Homesickness(Point place) const {

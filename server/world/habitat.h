@@ -22,7 +22,6 @@ class Habitat {
   Habitat(const Config::SeasonSetting& setting, Dice& dice);
 
   void Step();
-  void Clear();
 
   /// Creatures and food share one series of ids, which starts at 1.
   int NextId() { return ++_lastId; }

@@ -81,12 +81,6 @@ void World::Step() {
   _habitat.Step();
 }
 
-void World::Clear() {
-  _creatures = {};
-  _events = {};
-  _habitat.Clear();
-}
-
 Creature& World::Spawn(int species, Point place) {
   Species& kind = _species[species];
   ++kind.alive;

@@ -40,9 +40,6 @@ class World {
   /// Gives a species the next body. Those that are alive keep theirs.
   void Evolve(int species, Traits traits);
   void Step();
-  /// Lets go of the creatures, the food and the events, once the season is over. The species'
-  /// figures and the frame count stay.
-  void Clear();
 
   /// The frames simulated so far.
   int Frame() const { return _frame; }

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -96,38 +97,47 @@ TEST_F(AppTest, RunsAtTheTargetRateUntilASignalEndsItCleanly) {
 }
 
 // The owner's write bit does not hold back the superuser, so the run is made as nobody.
-TEST_F(AppTest, AFolderThatTakesNoLogStillStartsAndLogsToTheTerminal) {
-  const auto data = folder.Path() / "ovanta";
-  std::filesystem::create_directories(data);
-  folder.Write("ovanta/device-id", "0123456789abcdef0123456789abcdef\n");
+TEST_F(AppTest, AFolderThatTakesNoNewFileStillStartsAndLogsToTheTerminal) {
   using std::filesystem::perms;
   std::filesystem::permissions(folder.Path(), perms(0755));
-  std::filesystem::permissions(data / "device-id", perms(0644));
-  std::filesystem::permissions(data, perms(0555));
-  int channel[2];
-  ASSERT_EQ(pipe(channel), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  for (const bool hasDeviceId : {true, false}) {
+    const std::string name = hasDeviceId ? "kept" : "new";
+    const auto data = folder.Path() / name;
+    std::filesystem::create_directories(data);
+    if (hasDeviceId) {
+      folder.Write(name + "/device-id", "0123456789abcdef0123456789abcdef\n");
+      std::filesystem::permissions(data / "device-id", perms(0644));
+    }
+    std::filesystem::permissions(data, perms(0555));
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(channel[0]);
+      if (geteuid() == 0 && setuid(65534) != 0) _exit(3);
+      const int status = Run({"--scene", "Empty", "--data-dir", data.c_str()}, [](Client&) {});
+      std::string said = complaint;
+      for (const std::string& warning : log.TakeWarnings()) said += warning + "\n";
+      _exit(write(channel[1], said.data(), said.size()) >= 0 ? status : 4);
+    }
+    close(channel[1]);
+    std::string said;
+    std::array<char, 4096> buffer{};
+    for (ssize_t got; (got = read(channel[0], buffer.data(), buffer.size())) > 0;) {
+      said.append(buffer.data(), got);
+    }
     close(channel[0]);
-    if (geteuid() == 0 && setuid(65534) != 0) _exit(3);
-    const int status = Run({"--scene", "Empty"}, [](Client&) {});
-    std::string said = complaint;
-    for (const std::string& warning : log.TakeWarnings()) said += warning + "\n";
-    _exit(write(channel[1], said.data(), said.size()) >= 0 ? status : 4);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name << " " << status << said;
+    EXPECT_THAT(said, testing::ContainsRegex("The log cannot be written to .*ovanta\\.log"));
+    const bool isTold = said.find(fmt::format("The device id cannot be kept in {}, so this run's "
+                                              "account will not be kept",
+                                              data.string())) != std::string::npos;
+    EXPECT_EQ(isTold, !hasDeviceId) << said;
+    EXPECT_FALSE(std::filesystem::exists(data / "ovanta.log"));
   }
-  close(channel[1]);
-  std::string said;
-  std::array<char, 4096> buffer{};
-  for (ssize_t got; (got = read(channel[0], buffer.data(), buffer.size())) > 0;) {
-    said.append(buffer.data(), got);
-  }
-  close(channel[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << " " << said;
-  EXPECT_THAT(said, testing::ContainsRegex("The log cannot be written to .*ovanta\\.log"));
-  EXPECT_FALSE(std::filesystem::exists(data / "ovanta.log"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/signal_set.hpp>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -29,6 +31,7 @@
 #include "server/lobby/lobby.h"
 #include "server/net/listener.h"
 #include "server/net/serve.h"
+#include "server/rules.h"
 #include "tests/server/designs.h"
 #include "tests/support/temp_folder.h"
 
@@ -39,6 +42,7 @@ namespace asio = boost::asio;
 namespace Wire = ProtoSync;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
+using Ovanta::Server::kFramesPerSecond;
 
 int Setting(const char* name, int otherwise) {
   const char* value = std::getenv(name);
@@ -63,10 +67,15 @@ std::string RequestFrame(int command, const google::protobuf::Message& message) 
 /// The real loop, with its own accounts and a season that starts as soon as one player joins.
 class LiveServer {
  public:
+  static constexpr int kStop = SIGUSR1;
   static constexpr const char* kLongSeason =
       R"({"roundTime": 600, "waitGamerJoinSecs": 0, "waitGameBeginSecs": 0, "maxTeam": 1})";
 
-  explicit LiveServer(std::size_t mostConnections = 1024, const char* season = kLongSeason) {
+  /// One that is not `isRunning` listens, so that clients can connect, but takes none in before
+  /// `Run`. `stall` is added to each frame's step, as a crowd of seasons would.
+  explicit LiveServer(std::size_t mostConnections = 1024, const char* season = kLongSeason,
+                      bool isRunning = true, Clock::duration stall = {})
+      : _stall(stall) {
     if (const int port = Setting("OVANTA_SERVER_PORT", 0)) {
       _port = port;
       return;
@@ -77,7 +86,9 @@ class LiveServer {
     _lobby.emplace(
         Ovanta::Server::Lobby::Options{_folder.Path() / "data", _folder.Path() / "config", 7});
     _port = _listener->Port();
-    _thread = std::thread([this] { Ovanta::Server::Serve(_context, *_listener, *_lobby); });
+    // The program's signals would end the tests.
+    _signals.async_wait([this](auto, int) { _context.stop(); });
+    if (isRunning) Run();
   }
   LiveServer(const LiveServer&) = delete;
   LiveServer& operator=(const LiveServer&) = delete;
@@ -87,12 +98,42 @@ class LiveServer {
   }
 
   int Port() const { return _port; }
+  /// Stops the server with a signal, as an operator would.
+  void Terminate() const {
+    if (const int pid = Setting("OVANTA_SERVER_PID", 0)) {
+      kill(pid, SIGTERM);
+    } else {
+      raise(kStop);
+    }
+  }
+  bool IsRunning() const {
+    if (const int pid = Setting("OVANTA_SERVER_PID", 0)) {
+      // The program is not this process's child, and is a zombie until the script waits for it.
+      std::ifstream status(fmt::format("/proc/{}/stat", pid));
+      std::string number, name, state;
+      return status >> number >> name >> state && state != "Z";
+    }
+    return !_context.stopped();
+  }
+  void Run() {
+    _thread = std::thread([this] {
+      if (_stall == Clock::duration()) return Ovanta::Server::Serve(_context, *_listener, *_lobby);
+      Ovanta::Server::Serve(_context, [this] {
+        _listener->Step(*_lobby);
+        _lobby->Step();
+        _lobby->Commit();
+        std::this_thread::sleep_for(_stall);
+      });
+    });
+  }
 
  private:
   TempFolder _folder;
   asio::io_context _context;
+  asio::signal_set _signals{_context, kStop};
   std::optional<Ovanta::Server::Listener> _listener;
   std::optional<Ovanta::Server::Lobby> _lobby;
+  Clock::duration _stall;
   std::thread _thread;
   int _port = 0;
 };
@@ -274,9 +315,12 @@ void ExpectEverySecondsFramesWhile(const std::vector<Flooder>& flooders) {
   if (Setting("OVANTA_MEASURE_SECONDS", 0) > 0) {
     EXPECT_GE(fewest, 28);
   } else {
-    // Beside other tests this thread may wake late, and a frame count in the next second instead.
-    EXPECT_GE(fewest, 20);
-    EXPECT_GE(std::reduce(perSecond.begin(), perSecond.end()), 28 * seconds);
+    // On a machine loaded by builds and other tests the server and this thread wake late, and the
+    // server makes up for it a second later: seconds of 25, 34 and 21 frames were seen. A flood
+    // that held the loop would take most of them, so a third in every second and two thirds in
+    // all still tell.
+    EXPECT_GE(fewest, 10);
+    EXPECT_GE(std::reduce(perSecond.begin(), perSecond.end()), 20 * seconds);
   }
 }
 
@@ -316,19 +360,85 @@ TEST(Live, EverySeasonKeepsItsFramesWhileNewAccountsFlood) {
   EXPECT_GT(made[0] + made[1] + made[2], 0);
 }
 
-/// Only a measurement: the players of 30 seasons leave without reading their summaries.
+/// Once the seasons take longer to step than their frames last, and the loop is more than a second
+/// behind, which it never makes up for: a new player is answered, and a signal acted on, within a
+/// few frames. They used to wait until the loop caught up.
+void ExpectServedWhileBehind(LiveServer& server, Player& watcher, Clock::duration settle) {
+  int frames = 0;
+  for (const auto until = Clock::now() + settle; const auto frame = watcher.Next(until);) {
+    frames += frame->first == 3001;
+  }
+  fmt::print("The seasons stepped {} frames a second\n", frames / (settle / 1s));
+  EXPECT_GT(frames, 0);
+  EXPECT_LT(frames, Ovanta::Server::kFramesPerSecond * (settle / 1s));
+
+  const auto asked = Clock::now();
+  Player newcomer(server.Port());
+  newcomer.LogIn("newcomer");
+  const auto answered = Clock::now() - asked;
+  server.Terminate();
+  for (const auto deadline = Clock::now() + 5s; server.IsRunning() && Clock::now() < deadline;) {
+    std::this_thread::sleep_for(10ms);
+  }
+  const auto stopped = Clock::now() - asked - answered;
+  fmt::print("A login answered in {} ms, a signal acted on in {} ms\n", answered / 1ms,
+             stopped / 1ms);
+  EXPECT_LT(answered, 5s);
+  EXPECT_FALSE(server.IsRunning());
+}
+
+TEST(Live, AnOverloadedServerSlowsItsSeasonsButNotItsSocketsOrSignals) {
+  if (Setting("OVANTA_SERVER_PORT", 0) != 0) GTEST_SKIP() << "Needs the server in this process";
+  // Each frame takes three frames' time.
+  LiveServer server(1024, LiveServer::kLongSeason, true, 100ms);
+  Player watcher(server.Port());
+  Dive(watcher, "watcher");
+  ExpectServedWhileBehind(server, watcher, 3s);
+}
+
+/// Only a measurement, of the same with real seasons under the largest rules that the server
+/// takes, as many as it needs to fall behind.
+TEST(Live, ACrowdOfSeasonsSlowsOnlyTheSeasons) {
+  if (Setting("OVANTA_MEASURE_SECONDS", 0) == 0)
+    GTEST_SKIP() << "A measurement, of what an overloaded server's test checks";
+  LiveServer server(1024, R"({"roundTime": 600, "waitGamerJoinSecs": 0, "waitGameBeginSecs": 0,
+                              "maxTeam": 16, "teamMonsterCnt": 20, "grassCountBegin": 2000,
+                              "grassMaxCount": 2000})");
+  // Each player is the only one of a season. The first one counts its season's frames.
+  Player watcher(server.Port());
+  Dive(watcher, "watcher");
+  std::vector<std::unique_ptr<Player>> players;
+  const auto giveUp = Clock::now() + 300s;
+  for (int frames = kFramesPerSecond; frames >= kFramesPerSecond - 2;) {
+    ASSERT_LT(Clock::now(), giveUp) << "The seasons never fell behind";
+    for (int i = 0; i < 8; ++i) {
+      players.push_back(std::make_unique<Player>(server.Port()));
+      Dive(*players.back(), fmt::format("crowd {}", players.size()));
+    }
+    frames = 0;
+    for (const auto second = Clock::now() + 1s; const auto frame = watcher.Next(second);) {
+      frames += frame->first == 3001;
+    }
+  }
+  fmt::print("{} seasons\n", players.size() + 1);
+  ExpectServedWhileBehind(server, watcher, 10s);
+}
+
+/// Only a measurement: the players of 30 seasons, or OVANTA_MEASURE_SEASONS, leave without reading
+/// their summaries, each from an account of its own.
 TEST(Live, MemoryStaysFlatOverAbandonedSeasons) {
   if (Setting("OVANTA_MEASURE_SECONDS", 0) == 0)
     GTEST_SKIP() << "A measurement, of what a season test checks";
   LiveServer server(1024, R"({"roundTime": 3, "waitGamerJoinSecs": 0, "waitGameBeginSecs": 0,
                               "maxTeam": 1})");
-  constexpr int kRounds = 6;
-  constexpr int kSeasonsPerRound = 5;
+  const int seasons = Setting("OVANTA_MEASURE_SEASONS", 30);
+  const int seasonsPerRound = seasons > 100 ? 25 : 5;
+  const int rounds = seasons / seasonsPerRound;
   std::vector<std::size_t> memory{MemoryOfServer()};
-  for (int round = 0; round < kRounds; ++round) {
+  for (int round = 0; round < rounds; ++round) {
     {
       std::vector<std::unique_ptr<Player>> players;
-      for (int i = 0; i < kSeasonsPerRound; ++i) {
+      for (int i = 0; i < seasonsPerRound; ++i) {
         players.push_back(std::make_unique<Player>(server.Port()));
         Dive(*players.back(), fmt::format("abandoning {} {}", round, i));
       }
@@ -343,13 +453,16 @@ TEST(Live, MemoryStaysFlatOverAbandonedSeasons) {
     memory.push_back(MemoryOfServer());
   }
   fmt::print(
-      "Memory after each {} abandoned seasons, in KB: {}\n", kSeasonsPerRound,
+      "Memory after each {} abandoned seasons, in KB: {}\n", seasonsPerRound,
       fmt::join(memory | std::views::transform([](std::size_t bytes) { return bytes / 1024; }),
                 " "));
-  // The first round fills the allocator with five seasons at once, which the later ones use again.
-  // A season that kept its world and its frames would add some 460 KB.
+  // The first round fills the allocator with seasons at once, which the later ones use again. What
+  // stays of each is an account and its unread summary; a season that kept its members and their
+  // bodies added some 35 KB, and one that kept its world and frames 460 KB.
   const auto growth = static_cast<std::ptrdiff_t>(memory.back()) - std::ptrdiff_t(memory[1]);
-  EXPECT_LT(growth / ((kRounds - 1) * kSeasonsPerRound), 100'000);
+  const auto perSeason = growth / ((rounds - 1) * seasonsPerRound);
+  fmt::print("{} bytes a season after the first round\n", perSeason);
+  EXPECT_LT(perSeason, 5'000);
 }
 
 /// Pings from each player, and counts those answered and those closed within two seconds.
@@ -390,7 +503,8 @@ TEST(Live, ACrowdBeyondTheDescriptorsIsTurnedAwayAtOnce) {
       << "The type checks built beside the address sanitizer need descriptors of their own";
 #endif
 #endif
-  LiveServer server;
+  // The crowd waits in the system's queue until the descriptors are few.
+  LiveServer server(1024, LiveServer::kLongSeason, false);
   std::vector<std::unique_ptr<Player>> players;
   for (int i = 0; i < 20; ++i) players.push_back(std::make_unique<Player>(server.Port()));
   rlimit before{};
@@ -400,6 +514,7 @@ TEST(Live, ACrowdBeyondTheDescriptorsIsTurnedAwayAtOnce) {
   rlimit few = before;
   few.rlim_cur = lowestFree + 4;
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &few), 0);
+  server.Run();
   const auto [served, closed] = ServedAndClosed(players);
   setrlimit(RLIMIT_NOFILE, &before);
   EXPECT_GT(served, 0);

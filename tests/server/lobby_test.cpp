@@ -1,3 +1,6 @@
+#include <sstream>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "server/log.h"
@@ -12,6 +15,15 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 using Lobby = ServerTest;
+
+/// A body as the bytes of a message, which need not be one that the library would write.
+template <class Message>
+google::protobuf::Any Packed(const std::string& bytes) {
+  google::protobuf::Any body;
+  body.set_type_url("type.googleapis.com/" + Message::descriptor()->full_name());
+  body.set_value(bytes);
+  return body;
+}
 
 Wire::NameChangeReq Rename(const ProtocolClient& client, const std::string& name) {
   auto request = client.Mine<Wire::NameChangeReq>();
@@ -106,24 +118,84 @@ TEST_F(Lobby, JournalsEachChangeAndFoldsTheJournalAtStart) {
   EXPECT_FALSE(Connect().Login("bob").is_new());
   EXPECT_EQ(Connect().Login("cat").client_id(), 3);
 
-  // A journal that does not follow from the file is set aside, and the file stands.
+  // A line that does not follow from the file is set aside, and the file stands; the id that the
+  // line may have made is not given out again.
   Start();
   folder.Write("data/accounts.journal", R"({"id": 9, "account": {"key": "dan"}})"
                                         "\n");
   Start();
   EXPECT_TRUE(fs::exists(folder.Path() / "data/accounts.journal.damaged"));
-  EXPECT_EQ(Connect().Login("dan").client_id(), 4);
+  EXPECT_EQ(Connect().Login("dan").client_id(), 5);
+}
+
+TEST_F(Lobby, ADamagedJournalLineCostsThatLineAlone) {
+  const fs::path journal = folder.Path() / "data/accounts.journal";
+  Start();
+  for (int i = 1; i <= 10; ++i) {
+    auto& player = LogIn(fmt::format("device {}", i));
+    player.Ask<Wire::NameChangeResp>(1014, Rename(player, fmt::format("Fish {}", i)));
+  }
+  // Each account is a login's line and a rename's: garbage comes in the middle, the rename of the
+  // fourth account is torn, and the rename of the tenth names another account's id.
+  std::vector<std::string> lines;
+  std::istringstream read(Ovanta::Server::ReadIfPresent(journal).value());
+  for (std::string line; std::getline(read, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 20);
+  lines[7].resize(lines[7].size() / 2);
+  const std::string tenth = R"("id":10)";
+  lines[19].replace(lines[19].find(tenth), tenth.size(), R"("id":3)");
+  lines.insert(lines.begin() + 10, "\x01garbage");
+  std::string damaged;
+  for (const std::string& line : lines) damaged += line + "\n";
+  folder.Write("data/accounts.journal", damaged);
+
+  testing::internal::CaptureStderr();
+  Start();
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(log, testing::HasSubstr("accounts.journal: lines 8, 11, 21 could not be read"));
+  EXPECT_EQ(Ovanta::Server::ReadIfPresent(folder.Path() / "data/accounts.journal.damaged"),
+            damaged);
+  for (int i = 1; i <= 10; ++i) {
+    const auto back = Connect().Login(fmt::format("device {}", i));
+    EXPECT_FALSE(back.is_new()) << i;
+    EXPECT_EQ(back.client_id(), i);
+    EXPECT_EQ(back.account_name(), i == 4 || i == 10 ? "" : fmt::format("Fish {}", i));
+  }
+  // The last damaged line may have made account 11, whose id is kept, also over the next start.
+  Start();
+  const auto fresh = Connect().Login("newcomer");
+  EXPECT_TRUE(fresh.is_new());
+  EXPECT_EQ(fresh.client_id(), 12);
 }
 
 TEST_F(Lobby, RemovesStagedCopiesAndNumbersTheDamagedOnes) {
   folder.Write("data/accounts.json.damaged", "first");
-  folder.Write("data/accounts.json.Ab3dE9", "[]");
   folder.Write("data/accounts.json", "second");
   Start();
   EXPECT_EQ(Ovanta::Server::ReadIfPresent(folder.Path() / "data/accounts.json.damaged"), "first");
   EXPECT_EQ(Ovanta::Server::ReadIfPresent(folder.Path() / "data/accounts.json.damaged.2"),
             "second");
-  EXPECT_FALSE(fs::exists(folder.Path() / "data/accounts.json.Ab3dE9"));
+}
+
+TEST_F(Lobby, RemovesOnlyItsOwnStagedCopiesAndNoneThatAnOperatorMade) {
+  Start();
+  LogIn("ann");
+  // What a crash in the middle of writing the accounts leaves, by the name that it is written as.
+  const std::string staged = ".accounts.json.unfinished-Ab3dE9";
+  folder.Write("data/" + staged, "[]");
+  const std::vector<std::string> copies = {"accounts.json.backup",
+                                           "accounts.json.before",
+                                           "accounts.json.2024q1",
+                                           "accounts.json.Ab3dE9",
+                                           ".accounts.json.unfinished-Ab3dE",
+                                           "accounts.json.unfinished-Ab3dE9"};
+  for (const std::string& copy : copies) folder.Write("data/" + copy, "[]");
+  Start();
+  EXPECT_FALSE(fs::exists(folder.Path() / "data" / staged));
+  for (const std::string& copy : copies) {
+    EXPECT_EQ(Ovanta::Server::ReadIfPresent(folder.Path() / "data" / copy), "[]") << copy;
+  }
+  EXPECT_EQ(Connect().Login("ann").client_id(), 1);
 }
 
 TEST_F(Lobby, AConnectionLogsInAsOneAccount) {
@@ -137,14 +209,44 @@ TEST_F(Lobby, AConnectionLogsInAsOneAccount) {
   EXPECT_EQ(Connect().Login("eve").client_id(), 2);
 }
 
+TEST_F(Lobby, OneAddressCannotTakeEveryAccountAlone) {
+  Start();
+  const auto login = [](const std::string& key) {
+    Wire::LoginReq request;
+    request.set_account_id(key);
+    return request;
+  };
+  // A script that makes account after account from one address.
+  for (int i = 0; i < 30; ++i) EXPECT_TRUE(Connect().Login(fmt::format("device {}", i)).is_new());
+  auto& script = Connect();
+  EXPECT_EQ(script.ErrorOf(1001, login("device 30")), 1001);
+  // Other addresses still make theirs, and the address's own accounts still log in.
+  EXPECT_TRUE(Connect("127.0.0.2").Login("device 30").is_new());
+  EXPECT_FALSE(Connect().Login("device 0").is_new());
+  now += 59;
+  EXPECT_EQ(script.ErrorOf(1001, login("device 31")), 1001);
+  now += 2;
+  EXPECT_EQ(script.ErrorOf(1001, login("device 31")), 0);
+}
+
 TEST_F(Lobby, RefusesNamesThatWouldBreakOtherPlayersScreens) {
   Start();
   auto& client = LogIn("ann");
   client.Ask<Wire::NameChangeResp>(1014, Rename(client, "Ann"));
-  for (const std::string& name : {"a\0b"s, "\x1b[31mred"s, "two\nlines"s, "\x7f"s, "\u0085"s,
-                                  "\u202Eevil"s, "\u2066isolated\u2069"s, std::string(97, 'a')}) {
+  for (const std::string& name :
+       {"a\0b"s, "\x1b[31mred"s, "two\nlines"s, "\x7f"s, "\u0085"s, "\u202Eevil"s,
+        "\u2066isolated\u2069"s, "line\u2028break"s, "para\u2029graph"s, "Ann\u200B"s, "\u200C"s,
+        "\u200D"s, "\u200Eleft"s, "\u200Fright"s, "\u061Cmark"s, "\uFEFFAnn"s,
+        std::string(97, 'a')}) {
     EXPECT_EQ(client.ErrorOf(1014, Rename(client, name)), 1102) << name;
   }
+  // Not UTF-8: a stray byte, a sequence cut short, a surrogate and a long form of "/".
+  for (const std::string& name : {"\xff"s, "Ann\xe4\xb8"s, "\xed\xa0\x80"s, "\xc0\xaf"s}) {
+    const std::string body = "\x08\x01\x12"s + static_cast<char>(name.size()) + name;
+    EXPECT_EQ(client.Exchange(1014, Packed<Wire::NameChangeReq>(body)).err_code(), 1102) << name;
+  }
+  EXPECT_EQ(client.Exchange(1014, Packed<Wire::NameChangeReq>("\x08\x01\x12\x05Ann")).err_code(),
+            20);
   for (const std::string& name : {"小鱼"s, "Ñandú-Ann"s, "🐟 fish"s}) {
     EXPECT_EQ(client.Ask<Wire::NameChangeResp>(1014, Rename(client, name)).account_name(), name);
   }
@@ -159,25 +261,51 @@ TEST_F(Lobby, APeerCannotFillTheLogWithTheLibrarysMessages) {
   auto& client = LogIn("ann");
   // A name that is not UTF-8, which the library reports as it parses the request.
   Wire::Request request;
-  request.mutable_body()->set_type_url("type.googleapis.com/proto_sync.NameChangeReq");
-  request.mutable_body()->set_value(std::string("\x08\x01\x12\x01\xff", 5));
+  *request.mutable_body() = Packed<Wire::NameChangeReq>(std::string("\x08\x01\x12\x01\xff", 5));
   const std::string frame = ProtocolClient::Frame(1014, request.SerializeAsString());
+  // The log is paced by a clock that stands still until the test moves it on.
+  auto now = std::chrono::steady_clock::now();
+  Ovanta::Server::Log::SetClock([&now] { return now; });
+  const struct SystemClockAgain {
+    ~SystemClockAgain() { Ovanta::Server::Log::SetClock(nullptr); }
+  } systemClockAgain;
+
   testing::internal::CaptureStderr();
   for (int i = 0; i < 100; ++i) client.SendBytes(frame);
   PumpUntil([&] { return client.answers == 101; });
-  const std::string log = testing::internal::GetCapturedStderr();
+  std::string log = testing::internal::GetCapturedStderr();
   EXPECT_THAT(log, testing::HasSubstr("invalid UTF-8"));
-  EXPECT_LE(std::ranges::count(log, '\n'), 10);
+  EXPECT_EQ(std::ranges::count(log, '\n'), 10);
+
+  now += std::chrono::seconds(6);
+  testing::internal::CaptureStderr();
+  client.SendBytes(frame);
+  client.SendBytes(frame);
+  PumpUntil([&] { return client.answers == 103; });
+  log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(log, testing::HasSubstr("(90 lines before this were left out)"));
+  EXPECT_EQ(std::ranges::count(log, '\n'), 1);
 }
 
-TEST_F(Lobby, ClosesAConnectionThatDoesNotLogInWithinTenSeconds) {
+TEST_F(Lobby, ClosesAConnectionTenSecondsAfterItOpenedOrLastAskedToLogIn) {
   Start();
   auto& idle = Connect();
+  auto& refused = Connect();
   auto& player = LogIn("player");
+  const Wire::LoginReq empty;
+  // Each login request, refused or not, gives another ten seconds; other requests do not.
   Step(9 * 30);
   Flush(idle);
+  EXPECT_EQ(refused.ErrorOf(1001, empty), 1001);
   Step(30);
   PumpUntil([&] { return idle.isClosed; });
+  Step(8 * 30);
+  EXPECT_EQ(refused.ErrorOf(1001, empty), 1001);
+  Step(9 * 30);
+  Flush(refused);
+  EXPECT_FALSE(refused.isClosed);
+  Step(30);
+  PumpUntil([&] { return refused.isClosed; });
   Flush(player);
   EXPECT_FALSE(player.isClosed);
 }

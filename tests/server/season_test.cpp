@@ -175,17 +175,39 @@ TEST_F(Seasons, ASeasonThatItsPlayersLeaveKeepsOnlyTheirSummaries) {
     Step(1);
     client.statuses = {};
   };
-  for (int i = 0; i < 3; ++i) abandon();
+  for (int i = 0; i < 5; ++i) abandon();
   const auto before = static_cast<std::ptrdiff_t>(HeapInUse());
-  for (int i = 0; i < 10; ++i) abandon();
-  // The 60 frames of one of these seasons alone take some 300 KB. The heap may also shrink.
-  EXPECT_LT((static_cast<std::ptrdiff_t>(HeapInUse()) - before) / 10, 30'000);
+  constexpr int kAbandoned = 20;
+  for (int i = 0; i < kAbandoned; ++i) abandon();
+  // What is left of each is its player's account and summary, the body's text the most of it. The
+  // 60 frames of one of these seasons alone took some 300 KB, and the rest of it some 30 KB.
+  const auto growth = (static_cast<std::ptrdiff_t>(HeapInUse()) - before) / kAbandoned;
+  fmt::print("Each abandoned season left {} bytes\n", growth);
+  EXPECT_LT(growth, 3'000);
 
+  // A summary is kept until it is read, its player joins another season, or is gone for a day.
+  const auto statusOf = [&](const std::string& key) {
+    return Connect().Login(key).joined_season_status();
+  };
   const auto summary = Connect().Login("player 1");
   EXPECT_EQ(summary.joined_season_status(), 2);
   auto& back = LogIn("player 1");
   back.season = summary.joined_season_id();
   EXPECT_EQ(back.Leave().total_borned(), 5);
+  EXPECT_EQ(statusOf("player 1"), 0);
+
+  auto& moving = LogIn("player 2");
+  const int abandoned = moving.season;
+  moving.Join(moving.JoinRequest(Grazer()));
+  moving.season = abandoned;
+  EXPECT_EQ(moving.ErrorOf(1010, moving.Mine<Wire::SummaryGetReq>()), 1006);
+
+  now += 23 * 3600;
+  EXPECT_EQ(statusOf("player 3"), 2);
+  now += 2 * 3600;
+  Step(60 * kSecond);
+  EXPECT_EQ(statusOf("player 3"), 2);
+  EXPECT_EQ(statusOf("player 4"), 0);
 }
 
 TEST_F(Seasons, TheStreamStopsOnRequestAndAlwaysFillsAClientsBuffer) {

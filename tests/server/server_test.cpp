@@ -14,7 +14,9 @@ void SetBody(const std::string& structure, Wire::BodyData& body) {
 
 }  // namespace
 
-ProtocolClient::ProtocolClient(ServerTest& test, int port) : _test(test) {
+ProtocolClient::ProtocolClient(ServerTest& test, int port, const std::string& from) : _test(test) {
+  _socket.open(asio::ip::tcp::v4());
+  _socket.bind({asio::ip::make_address(from), 0});
   _socket.connect({asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(port)});
   _socket.set_option(asio::ip::tcp::no_delay(true));
   _socket.non_blocking(true);
@@ -34,9 +36,15 @@ std::string ProtocolClient::Frame(int command, const std::string& body) {
 }
 
 Wire::Response ProtocolClient::Exchange(int command, const google::protobuf::Message& request) {
+  google::protobuf::Any body;
+  body.PackFrom(request);
+  return Exchange(command, body);
+}
+
+Wire::Response ProtocolClient::Exchange(int command, const google::protobuf::Any& body) {
   Wire::Request envelope;
   envelope.set_token("token-" + std::to_string(++_requests));
-  envelope.mutable_body()->PackFrom(request);
+  *envelope.mutable_body() = body;
   _answer.reset();
   SendBytes(Frame(command, envelope.SerializeAsString()));
   _test.PumpUntil([this] { return _answer || isClosed; });
@@ -143,12 +151,12 @@ void ServerTest::Pump() {
 void ServerTest::Start(const std::string& seasonJson, const std::string& gameJson) {
   folder.Write("config/season.json", seasonJson);
   folder.Write("config/game.json", gameJson);
-  _server.emplace(
-      Ovanta::Server::Lobby::Options{folder.Path() / "data", folder.Path() / "config", 7});
+  _server.emplace(Ovanta::Server::Lobby::Options{folder.Path() / "data", folder.Path() / "config",
+                                                 7, [this] { return now; }});
 }
 
-ProtocolClient& ServerTest::Connect() {
-  ProtocolClient& client = _clients.emplace_back(*this, _server->listener.Port());
+ProtocolClient& ServerTest::Connect(const std::string& from) {
+  ProtocolClient& client = _clients.emplace_back(*this, _server->listener.Port(), from);
   client.SendBytes(std::string("\x03\x00\x00\x00\x89\x13\x01", 7));
   _server->listener.Step(_server->lobby);
   PumpUntil([&] { return client.pongs == 1; });

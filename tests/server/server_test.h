@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -26,13 +27,16 @@ class ServerTest;
 
 class ProtocolClient {
  public:
-  ProtocolClient(ServerTest& test, int port);
+  /// Connects from any of the loopback addresses.
+  ProtocolClient(ServerTest& test, int port, const std::string& from);
 
   void SendBytes(const std::string& bytes);
   static std::string Frame(int command, const std::string& body);
 
   /// Sends a request, and waits for the answer to its token under the command it belongs to.
   Wire::Response Exchange(int command, const google::protobuf::Message& request);
+  /// The same with a body packed by hand, such as one that the library would not write.
+  Wire::Response Exchange(int command, const google::protobuf::Any& body);
   int ErrorOf(int command, const google::protobuf::Message& request) {
     return Exchange(command, request).err_code();
   }
@@ -99,7 +103,7 @@ class ServerTest : public testing::Test {
  protected:
   /// Starts the server, or starts it afresh on the same data.
   void Start(const std::string& seasonJson = "{}", const std::string& gameJson = "{}");
-  ProtocolClient& Connect();
+  ProtocolClient& Connect(const std::string& from = "127.0.0.1");
   ProtocolClient& LogIn(const std::string& key);
 
   void Step(int frames);
@@ -115,6 +119,8 @@ class ServerTest : public testing::Test {
   }
 
   TempFolder folder;
+  /// The server's clock, in Unix seconds: a test may move it on.
+  double now = static_cast<double>(std::time(nullptr));
 
  private:
   friend class ProtocolClient;

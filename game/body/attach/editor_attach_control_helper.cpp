@@ -43,7 +43,8 @@ void EditorAttachControlHelper::StartOnSkin(const Metadata::AttachMetadata& meta
   entry->GetTransform().SetLocalScale(metadata.scale);
   SetContactor(std::make_shared<DynamicBodyContactor>(
       body, DynamicBodyContactor::Callbacks{{this, &Self::OnAttach}, {this, &Self::OnDetach}}));
-  Placement().RestOn(Rebuild(metadata.virtualVertexMeta, *body->boneRoot));
+  Placement().RestOn(Rebuild(metadata.virtualVertexMeta, *body->boneRoot),
+                     !metadata.isMirrorAttachExist);
   CreateMirror();
   mirror->SetActive(metadata.isMirrorAttachExist);
 }

@@ -1,14 +1,17 @@
 #include "game/body/placement/dynamic_body_contactor.h"
 
 #include "engine/input/input.h"
-#include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "game/body/attach/attach_entry.h"
 #include "game/body/body_controller.h"
 #include "game/body/skin/model_util.h"
 #include "game/core/game.h"
 #include "game/core/global_events.h"
+#include "game/core/names.h"
+#include "toolkit/assets/asset.h"
 #include "toolkit/ui/input_axes/input_axis_provider.h"
 
 namespace Ovanta::Body {
@@ -32,6 +35,38 @@ bool IsOnEnd(Vector3 outward, Vector3 point, const Transform& body, float fuseAn
   if (Angle(point - centre, outward) > fuseAngle) return false;
   Snap({centre + outward * kSnapRayLength * ModelUtil::DrawnScale(body), -outward}, outward, hit);
   return true;
+}
+
+/// A part's own motion, and its pulse in the player's hand, swell it to up to this much of its
+/// size; only the bounce with which it arrives goes further, for a moment.
+constexpr float kMotionSwell = 1.15F;
+
+/// The part's shape as its template sculpts it, in the part's own space, swollen as far as its
+/// motion takes it. That is its base and all, where the box that the player picks it by leaves the
+/// base out; and its motion itself is left out, since it would change a placement from one frame to
+/// the next.
+std::vector<Vector3> SculptedShape(std::string_view attachType) {
+  const auto sculpted =
+      AssetManagement::Asset::Load<SceneObject>(Prefix::AttachTemplate(attachType));
+  std::vector<Vector3> shape;
+  if (!sculpted) return shape;
+  const Matrix4 toPart =
+      glm::scale(Matrix4(1), Vector3(kMotionSwell)) * sculpted->GetTransform().WorldToLocal();
+  const auto add = [&](const Transform& shown, const std::shared_ptr<Mesh>& mesh) {
+    if (!mesh) return;
+    const Matrix4 toPartFromMesh = toPart * shown.LocalToWorld();
+    for (const Vector3& vertex : mesh->Data().vertices) {
+      shape.push_back(MultiplyPoint(toPartFromMesh, vertex));
+    }
+  };
+  for (const auto& shown : sculpted->GetComponentsInChildren<Renderer>(true)) {
+    if (const auto skin = shown.As<SkinnedMeshRenderer>()) {
+      add(skin->GetTransform(), skin->SharedMesh());
+    } else if (const auto rigid = shown.As<MeshRenderer>()) {
+      add(rigid->GetTransform(), rigid->mesh);
+    }
+  }
+  return shape;
 }
 
 }  // namespace
@@ -71,6 +106,7 @@ void DynamicBodyContactor::Contact(const Ref<AttachEntry>& entry) {
   _transform = entry->GetTransform();
   _defaultNormal = _transform->Up();
   _pointDetector = PointDetectorFor(entry->attachDirection);
+  _shape = SculptedShape(entry->attachType);
   _drags = entry->OnMouseDrag.Subscribe({this, [this](Vector3) { StartDragging(); }});
   _bakes = EventSystem::Subscribe<>(*Game::Events(),
                                     Events::GlobalEvents::Keys::BiologyEditorBodyMeshChanged,
@@ -93,9 +129,11 @@ void DynamicBodyContactor::OnAttachEvent(const IAttachEventArg& arg) {
   if (arg.Type() == AttachEventType::BodyMeshChanged && !_vertex.IsDefault()) Serialize();
 }
 
-void DynamicBodyContactor::RestOn(VirtualVertex vertex) {
+void DynamicBodyContactor::RestOn(VirtualVertex vertex, bool isFuse) {
   _vertex = std::move(vertex);
   _isAttached = true;
+  _isFuse = isFuse;
+  _shapeKeptClear = _body->BlendShapeWeights();
   RestingPose().SetTo(*_transform);
 }
 
@@ -116,9 +154,35 @@ TransformInfo DynamicBodyContactor::UpdateTransform() {
   if (_isMouseDragging) return Input::Instance().MouseWentUp() ? Release() : FollowPointer();
   if (!IsResting()) return TransformInfo::CopyFrom(*_transform);
 
-  const TransformInfo pose = RestingPose();
+  TransformInfo pose = RestingPose();
+  if (std::vector<float> shape = _body->BlendShapeWeights(); shape != _shapeKeptClear) {
+    _shapeKeptClear = std::move(shape);
+    pose.SetTo(*_transform);
+    KeepClearOfItsCopy();
+    pose = RestingPose();
+  }
   std::exchange(_callbacks.onActive, nullptr)();
   return pose;
+}
+
+void DynamicBodyContactor::KeepClearOfItsCopy() {
+  // Narrowing the body brings a resting pair together. It shrinks until it clears, as the wheel
+  // stops it, and where even its smallest would meet its copy the two join up.
+  if (_isFuse || !ReachesItsCopy()) return;
+  const float was = _transform->LocalScale().x;
+  _transform->SetLocalScale(Vector3(_entry->minScale));
+  if (!ReachesItsCopy()) {
+    ScaleToClear(_entry->minScale, was);
+    return;
+  }
+  _transform->SetLocalScale(Vector3(was));
+  const Transform& body = _body->GetTransform();
+  const Vector3 position = _transform->Position();
+  std::optional<RaycastHit> hit = _pointDetector(position, body);
+  if (!hit) return;
+  Join(position, *hit);
+  _vertex = VirtualVertex::CreateByRayHit(*hit, *_body->meshRenderer, *_transform);
+  _callbacks.onAttach(&_vertex);
 }
 
 void DynamicBodyContactor::ApplyZoom() const {
@@ -129,8 +193,10 @@ void DynamicBodyContactor::ApplyZoom() const {
   _transform->SetLocalScale(Vector3(wanted));
   // A resting pair grows only until it would meet its copy. A dragged one joins it instead.
   if (wanted <= was || !IsResting() || _isFuse || !ReachesItsCopy()) return;
-  float clear = was;
-  float reaching = wanted;
+  ScaleToClear(was, wanted);
+}
+
+void DynamicBodyContactor::ScaleToClear(float clear, float reaching) const {
   constexpr int kHalvings = 12;
   for (int step = 0; step < kHalvings; ++step) {
     const float middle = (clear + reaching) / 2;
@@ -142,6 +208,7 @@ void DynamicBodyContactor::ApplyZoom() const {
 
 TransformInfo DynamicBodyContactor::Release() {
   _isMouseDragging = false;
+  _shapeKeptClear = _body->BlendShapeWeights();
   const TransformInfo pose = TransformInfo::CopyFrom(*_transform);
   if (!_isAttached) _callbacks.onDetach();
   return pose;
@@ -166,25 +233,67 @@ TransformInfo DynamicBodyContactor::FollowPointer() {
 void DynamicBodyContactor::SnapTo(Vector3 pointer, RaycastHit hit) {
   const Transform& body = _body->GetTransform();
   if (ModelUtil::GetSideDirectional(body.Forward(), pointer - body.Position()) > 0) {
-    pointer = ModelUtil::MirrorPointOnAxis(pointer, body.Position(), body.Up());
+    // Mirrored across the midline rather than turned about the spine, which would take a point
+    // beside the spine behind the body, and the part to where its base is hidden.
+    pointer = ModelUtil::MirrorPointOnPlane(pointer, body.Position(), body.Right());
     hit = _pointDetector(pointer, body).value_or(hit);
   }
   const float fuseAngle = _entry->mirrorFuseDistance;
-  const bool onTop = _entry->attachDirection == AttachDirection::Top;
   _isFuse =
-      onTop ? IsOnMidLine(pointer, body, fuseAngle, hit)
-            : IsOnHead(pointer, body, fuseAngle, hit) || IsOnTail(pointer, body, fuseAngle, hit);
+      _entry->attachDirection == AttachDirection::Top
+          ? IsOnMidLine(pointer, body, fuseAngle, hit)
+          : IsOnHead(pointer, body, fuseAngle, hit) || IsOnTail(pointer, body, fuseAngle, hit);
   PlaceAt(hit);
-  if (!_isFuse && ReachesItsCopy()) {
-    // A pair that would run into itself is one part, on the midline or the nearer end.
-    constexpr float kAnyAngle = 180;
-    const bool isNearerTheHead = glm::dot(hit.point - body.Position(), body.Up()) >= 0;
-    _isFuse = onTop             ? IsOnMidLine(pointer, body, kAnyAngle, hit)
-              : isNearerTheHead ? IsOnHead(pointer, body, kAnyAngle, hit)
-                                : IsOnTail(pointer, body, kAnyAngle, hit);
-    PlaceAt(hit);
-  }
+  if (!_isFuse && ReachesItsCopy() && !MoveOut(pointer, hit)) Join(pointer, hit);
   _vertex = VirtualVertex::CreateByRayHit(hit, *_body->meshRenderer, *_transform);
+}
+
+bool DynamicBodyContactor::MoveOut(Vector3 pointer, RaycastHit& hit) const {
+  // Beside the middle of the spine, where the detector aims across it, the pair parts sideways:
+  // the nearer end is far, and which end that is would change with a pixel.
+  const Transform& body = _body->GetTransform();
+  if (_entry->attachDirection != AttachDirection::Side ||
+      !ModelUtil::AimsAcrossTheSpine(pointer, body)) {
+    return false;
+  }
+  const Vector3 outward = -body.Right() * _entry->maxAdsorbDistance * ModelUtil::DrawnScale(body);
+  const auto clearAt = [&](float share) {
+    const std::optional<RaycastHit> moved = _pointDetector(pointer + outward * share, body);
+    if (moved) PlaceAt(*moved);
+    return moved && !ReachesItsCopy() ? moved : std::nullopt;
+  };
+  std::optional<RaycastHit> clear = clearAt(1);
+  if (!clear) {
+    PlaceAt(hit);
+    return false;
+  }
+  float clearShare = 1;
+  float reachingShare = 0;
+  constexpr int kHalvings = 10;
+  for (int step = 0; step < kHalvings; ++step) {
+    const float middle = (clearShare + reachingShare) / 2;
+    if (const auto moved = clearAt(middle)) {
+      clear = moved;
+      clearShare = middle;
+    } else {
+      reachingShare = middle;
+    }
+  }
+  hit = *clear;
+  PlaceAt(hit);
+  return true;
+}
+
+void DynamicBodyContactor::Join(Vector3 pointer, RaycastHit& hit) {
+  // A pair that would run into itself is one part, on the midline or the nearer end.
+  constexpr float kAnyAngle = 180;
+  const Transform& body = _body->GetTransform();
+  const bool isNearerTheHead = glm::dot(hit.point - body.Position(), body.Up()) >= 0;
+  _isFuse = _entry->attachDirection == AttachDirection::Top
+                ? IsOnMidLine(pointer, body, kAnyAngle, hit)
+            : isNearerTheHead ? IsOnHead(pointer, body, kAnyAngle, hit)
+                              : IsOnTail(pointer, body, kAnyAngle, hit);
+  PlaceAt(hit);
 }
 
 void DynamicBodyContactor::PlaceAt(const RaycastHit& hit) const {
@@ -196,21 +305,13 @@ void DynamicBodyContactor::PlaceAt(const RaycastHit& hit) const {
 
 bool DynamicBodyContactor::ReachesItsCopy() const {
   // The copy is the part's mirror image across the midline, so the two meet exactly when the part
-  // reaches over that plane. Its box is what the player picks it by, and about as large as it
-  // looks.
-  const auto box = _entry->GetComponent<BoxCollider>();
-  if (!box) return false;
+  // reaches over that plane.
   const Transform& body = _body->GetTransform();
-  for (const float x : {-0.5F, 0.5F}) {
-    for (const float y : {-0.5F, 0.5F}) {
-      for (const float z : {-0.5F, 0.5F}) {
-        const Vector3 corner =
-            _transform->TransformPoint(box->Center() + box->Size() * Vector3(x, y, z));
-        if (glm::dot(corner - body.Position(), body.Right()) > 0) return true;
-      }
-    }
-  }
-  return false;
+  const float midline = glm::dot(body.Position(), body.Right());
+  const Matrix4& toWorld = _transform->LocalToWorld();
+  return std::ranges::any_of(_shape, [&](Vector3 vertex) {
+    return glm::dot(MultiplyPoint(toWorld, vertex), body.Right()) > midline;
+  });
 }
 
 TransformInfo DynamicBodyContactor::RestingPose() const {

@@ -46,8 +46,8 @@ class DynamicBodyContactor final : public Trackable,
   void OnAttachEvent(const IAttachEventArg& arg) override;
 
   void StartDragging() { _isMouseDragging = true; }
-  /// Puts the part there at once.
-  void RestOn(VirtualVertex vertex);
+  /// Puts the part there at once; a fused part has no copy shown.
+  void RestOn(VirtualVertex vertex, bool isFuse);
   /// Binds the part anew where it is, with the body's present shape as the base.
   const VirtualVertex& Serialize();
   TransformInfo GetHitPointTransformInfo(const RaycastHit& hit) const;
@@ -62,9 +62,17 @@ class DynamicBodyContactor final : public Trackable,
   /// Any body, not only its own: the part is bound anew, unbound or not.
   void OnAnyBodyBaked();
   void ApplyZoom() const;
+  /// Scales the part to about the largest size between the two at which it clears its copy.
+  void ScaleToClear(float clear, float reaching) const;
   TransformInfo Release();
   TransformInfo FollowPointer();
   void SnapTo(Vector3 pointer, RaycastHit hit);
+  /// Moves a pair that meets itself outward until it clears, where that is how it parts; tells
+  /// whether it did, and `hit` is then where it went.
+  bool MoveOut(Vector3 pointer, RaycastHit& hit) const;
+  /// Makes the part one, fused where it lies nearest.
+  void Join(Vector3 pointer, RaycastHit& hit);
+  void KeepClearOfItsCopy();
   void PlaceAt(const RaycastHit& hit) const;
   /// Whether the part, which lies on the body's left, reaches over the midline to its copy.
   bool ReachesItsCopy() const;
@@ -84,6 +92,10 @@ class DynamicBodyContactor final : public Trackable,
   bool _isMouseDragging = false;
   bool _isFuse = false;
   VirtualVertex _vertex;
+  /// Its vertices, in its own space.
+  std::vector<Vector3> _shape;
+  /// The body's shape when the part was last seen clear of its copy at rest.
+  std::vector<float> _shapeKeptClear;
 };
 
 }  // namespace Ovanta::Body

@@ -11,6 +11,9 @@ namespace {
 
 /// Far enough for a ray to start outside the body.
 constexpr float kFar = 100;
+/// The side detector aims at this stretch of the spine each side of the centre, and not at the
+/// centre, so as to meet the flanks squarely.
+constexpr float kSpineReach = 0.2F;
 
 }  // namespace
 
@@ -26,9 +29,12 @@ float DrawnScale(const Transform& bodyTransform) {
   return root != nullptr ? root->LossyScale().x : 1;
 }
 
+bool AimsAcrossTheSpine(Vector3 worldPoint, const Transform& bodyTransform) {
+  const float along = glm::dot(worldPoint - bodyTransform.Position(), bodyTransform.Up());
+  return std::abs(along) <= kSpineReach * DrawnScale(bodyTransform);
+}
+
 std::optional<RaycastHit> FindAttachPointAside(Vector3 worldPoint, const Transform& bodyTransform) {
-  // Aiming at a stretch of the spine, and not at the centre, meets the flanks squarely.
-  constexpr float kSpineReach = 0.2F;
   const Vector3 centre = bodyTransform.Position();
   const Vector3 onSpine = centre + ClampMagnitude(Project(worldPoint - centre, bodyTransform.Up()),
                                                   kSpineReach * DrawnScale(bodyTransform));

@@ -21,6 +21,9 @@ std::optional<RaycastHit> RayCastBody(const Ray& ray, std::string_view colliderT
 /// How much smaller than its own size the body is drawn: the editor fits a large creature into its
 /// room. Distances that mean something on the body are multiplied by it.
 float DrawnScale(const Transform& bodyTransform);
+/// Whether the side detector aims at that point across the spine, from beside the centre, and not
+/// along it towards an end.
+bool AimsAcrossTheSpine(Vector3 worldPoint, const Transform& bodyTransform);
 /// The body's outline in the direction of a point.
 std::optional<RaycastHit> FindAttachPointAside(Vector3 worldPoint, const Transform& bodyTransform);
 /// The body's back, where the camera sees it at a point.

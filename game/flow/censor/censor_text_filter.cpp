@@ -1,25 +1,48 @@
 #include "game/flow/censor/censor_text_filter.h"
 
 #include <limits>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/core/service.h"
+#include "engine/core/time.h"
 #include "engine/system/data_folder.h"
+#include "engine/tasks/waits.h"
 #include "engine/text/unicode.h"
 #include "engine/web/https.h"
+#include "game/net/socket/concurrent_queue.h"
 
 namespace Ovanta::CensorTextFilter {
 namespace {
 
+using Network::ConcurrentQueue;
+
 constexpr const char* kSuccess = "success";
 
-struct Account {
-  std::string host = EnvironmentSetting("OVANTA_CENSOR_HOST").value_or("");
-  std::string clientId = EnvironmentSetting("OVANTA_CENSOR_CLIENT_ID").value_or("");
-  std::string clientSecret = EnvironmentSetting("OVANTA_CENSOR_CLIENT_SECRET").value_or("");
-  std::string token;
+/// Made on the main thread; a check's thread reads it, and changes the token under the lock.
+class Account {
+ public:
+  std::string Token() const {
+    const std::scoped_lock lock(_mutex);
+    return _token;
+  }
+
+  void SetToken(std::string token) {
+    const std::scoped_lock lock(_mutex);
+    _token = std::move(token);
+  }
+
+  const std::string host = EnvironmentSetting("OVANTA_CENSOR_HOST").value_or("");
+  const std::string clientId = EnvironmentSetting("OVANTA_CENSOR_CLIENT_ID").value_or("");
+  const std::string clientSecret = EnvironmentSetting("OVANTA_CENSOR_CLIENT_SECRET").value_or("");
+
+ private:
+  mutable std::mutex _mutex;
+  std::string _token;
 };
 
 /// The parser's own message quotes the text, which here may hold the token.
@@ -31,16 +54,18 @@ Json ParseTokenReply(const std::string& text) {
   }
 }
 
-Json RequestToken(const Account& account) {
+Json RequestToken(const Account& account, std::stop_token stop) {
   try {
-    return ParseTokenReply(Https::Post({
-        .host = account.host,
-        .target = "/oauth/2.0/token",
-        .contentType = std::string(Https::kFormContentType),
-        .body = Https::EncodeForm({{"grant_type", "client_credentials"},
-                                   {"client_id", account.clientId},
-                                   {"client_secret", account.clientSecret}}),
-    }));
+    return ParseTokenReply(Https::Post(
+        {
+            .host = account.host,
+            .target = "/oauth/2.0/token",
+            .contentType = std::string(Https::kFormContentType),
+            .body = Https::EncodeForm({{"grant_type", "client_credentials"},
+                                       {"client_id", account.clientId},
+                                       {"client_secret", account.clientSecret}}),
+        },
+        std::move(stop)));
   } catch (const Https::Error& failure) {
     // OAuth sends its refusals with an error status.
     Json refusal = ParseTokenReply(failure.body);
@@ -49,17 +74,19 @@ Json RequestToken(const Account& account) {
   }
 }
 
-std::string RequestCensor(const std::string& token, const std::string& text) {
+std::string RequestCensor(const std::string& token, const std::string& text, std::stop_token stop) {
   Account& account = Service<Account>();
   try {
-    return Https::Post({
-        .host = account.host,
-        .target = "/rest/2.0/solution/v1/text_censor/v2/user_defined?" +
-                  Https::EncodeForm({{"access_token", token}}),
-        .body = Https::EncodeForm({{"text", text}}),
-    });
+    return Https::Post(
+        {
+            .host = account.host,
+            .target = "/rest/2.0/solution/v1/text_censor/v2/user_defined?" +
+                      Https::EncodeForm({{"access_token", token}}),
+            .body = Https::EncodeForm({{"text", text}}),
+        },
+        std::move(stop));
   } catch (const Https::Error& failure) {
-    if (failure.status != 0) account.token.clear();
+    if (failure.status != 0) account.SetToken("");
     throw;
   }
 }
@@ -81,17 +108,20 @@ std::vector<JsonReader> ElementsOf(const std::vector<JsonReader>& objects, std::
 
 }  // namespace
 
-bool Filter(const std::string& orginStr, std::string& resultStr, std::string& error) {
+bool Filter(const std::string& orginStr, std::string& resultStr, std::string& error,
+            std::stop_token stop) {
   Log::Info("begin>>>>>>>>>>");
   std::string token;
-  if (GetAccessToken(token, error)) return TextCensor(token, orginStr, resultStr, error);
+  if (GetAccessToken(token, error, stop)) {
+    return TextCensor(token, orginStr, resultStr, error, std::move(stop));
+  }
   resultStr = orginStr;
   return false;
 }
 
-bool GetAccessToken(std::string& token, std::string& error) {
+bool GetAccessToken(std::string& token, std::string& error, std::stop_token stop) {
   Account& account = Service<Account>();
-  token = account.token;
+  token = account.Token();
   if (!token.empty()) {
     error = kSuccess;
     return true;
@@ -101,25 +131,26 @@ bool GetAccessToken(std::string& token, std::string& error) {
     return false;
   }
 
-  const Json reply = RequestToken(account);
+  const Json reply = RequestToken(account, std::move(stop));
   if (reply.contains("error_description")) {
     error = reply.at("error_description").dump();
     return false;
   }
   if (!reply.contains("access_token")) throw JsonError("The censor service sent no token");
-  token = account.token = JsonReader(reply.at("access_token")).String();
+  token = JsonReader(reply.at("access_token")).String();
+  account.SetToken(token);
   error.clear();
   return true;
 }
 
 bool TextCensor(const std::string& token, const std::string& txtOrgin, std::string& txtFilted,
-                std::string& error) {
-  const std::string text = RequestCensor(token, txtOrgin);
+                std::string& error, std::stop_token stop) {
+  const std::string text = RequestCensor(token, txtOrgin, std::move(stop));
   Log::Info("{}", text);
   const Json reply = ParseJson(text);
   if (reply.contains("error_msg")) {
     // The token may have expired, and would then fail for the rest of the run.
-    Service<Account>().token.clear();
+    Service<Account>().SetToken("");
     txtFilted = txtOrgin;
     error = reply.at("error_msg").dump();
     return false;
@@ -146,6 +177,39 @@ std::string ParseFilterResult(const JsonReader& reply, const std::string& orginT
     if (ends.size() == 2) text = Replace(text, {ToInt(ends[0]), ToInt(ends[1])}, u"*");
   }
   return ToUtf8(text);
+}
+
+Task<Verdict> FilterAside(std::string orginStr, std::chrono::milliseconds limit,
+                          CancellationToken ct) {
+  Service<Account>();  // Made here, on the main thread.
+  ConcurrentQueue<Verdict> verdicts;
+  // Declared after the queue, so that however this task ends, the thread is stopped and joined
+  // before the queue goes.
+  const std::jthread check([&verdicts, orginStr](std::stop_token stop) {
+    Verdict verdict;
+    try {
+      verdict.isChecked = Filter(orginStr, verdict.text, verdict.error, std::move(stop));
+    } catch (...) {
+      verdict.text = orginStr;
+      verdict.failure = std::current_exception();
+    }
+    verdicts.Enqueue(std::move(verdict));
+  });
+  const auto deadline = Time::SteadyNow() + limit;
+  std::optional<Verdict> verdict;
+  co_await Until(
+      [&] {
+        verdict = verdicts.TryDequeue();
+        return verdict || Time::SteadyNow() >= deadline;
+      },
+      std::move(ct));
+  if (verdict) co_return std::move(*verdict);
+  const auto seconds = std::chrono::duration<double>(limit).count();
+  co_return Verdict{
+      .text = orginStr,
+      .failure = std::make_exception_ptr(std::runtime_error(
+          fmt::format("The censor service gave no answer within {} s", seconds))),
+  };
 }
 
 std::u16string Replace(std::u16string_view str, PosRange posRange, std::u16string_view rpStr) {

@@ -2,15 +2,19 @@
 /// OVANTA_CENSOR_HOST, OVANTA_CENSOR_CLIENT_ID and OVANTA_CENSOR_CLIENT_SECRET say where it is and
 /// who is asking; without a host nothing is sent, and there is no token.
 ///
-/// Requests block, for at most five seconds each. A failure that the service reports gives false
-/// and its `error`. No answer or an error status throws `Https::Error`, and a malformed answer
-/// `JsonError`.
+/// `Filter` blocks, and is for a thread of its own: `FilterAside` runs it on one while the frames
+/// go on. A failure that the service reports gives false and its `error`. No answer, a stop or an
+/// error status throws `Https::Error`, and a malformed answer `JsonError`.
 #pragma once
 
+#include <chrono>
+#include <exception>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
 #include "engine/reflect/json.h"
+#include "engine/tasks/task.h"
 #include "game/prelude.h"
 
 namespace Ovanta::CensorTextFilter {
@@ -22,13 +26,28 @@ struct PosRange {
 };
 
 /// `resultStr` becomes the text with each rejected character as "*"; on failure, the text as it is.
-bool Filter(const std::string& orginStr, std::string& resultStr, std::string& error);
+/// The requests take as long as `stop` lets them.
+bool Filter(const std::string& orginStr, std::string& resultStr, std::string& error,
+            std::stop_token stop = {});
 
 /// The token is kept until the service reports an error with it.
-bool GetAccessToken(std::string& token, std::string& error);
+bool GetAccessToken(std::string& token, std::string& error, std::stop_token stop = {});
 
 bool TextCensor(const std::string& token, const std::string& txtOrgin, std::string& txtFilted,
-                std::string& error);
+                std::string& error, std::stop_token stop = {});
+
+/// What `Filter` gave, or what it threw.
+struct Verdict {
+  bool isChecked = false;
+  std::string text;
+  std::string error;
+  std::exception_ptr failure;
+};
+
+/// `Filter` on a thread of its own, stopped when `limit` has passed on the steady clock, which
+/// makes it fail, or when `ct` is cancelled, which cancels the task.
+Task<Verdict> FilterAside(std::string orginStr, std::chrono::milliseconds limit,
+                          CancellationToken ct);
 
 std::string ParseFilterResult(const JsonReader& reply, const std::string& orginTxt);
 

@@ -31,6 +31,9 @@ struct EnterGameContext {
   bool IsConnected = false;
   /// How often the server has turned this login down.
   int loginRefusals = 0;
+  /// Held from the first refusal until a success: meanwhile a lost connection is connected anew
+  /// by the next attempt, and brings no reboot.
+  ScopedDisposable lossTakenOver;
   /// Cancelled when this login is left.
   CancellationToken entry;
 };

@@ -43,6 +43,22 @@ Task<> TellRefusal(int errorCode, CancellationToken entry, CancellationSource to
   co_await Game::Instance()->SoftReboot();
 }
 
+/// Waits at most `kConnectSeconds` for the outcome; an outcome may never come.
+Task<bool> Connect(std::shared_ptr<Network::Client::GameClientConnector> connector,
+                   CancellationToken entry) {
+  const auto result = std::make_shared<ClientEventType>(ClientEventType::None);
+  const double deadline = Time::Seconds() + kConnectSeconds;
+  try {
+    connector->Connect([result](ClientEventType outcome) { *result = outcome; });
+  } catch (...) {
+    Log::Exception(std::current_exception());
+    co_return false;
+  }
+  co_await Until([=] { return *result != ClientEventType::None || Time::HasReached(deadline); },
+                 entry);
+  co_return *result == ClientEventType::ConnectSuccess;
+}
+
 void RenewRobotGenerator(GameContext& context) {
   std::shared_ptr<Body::RobotBodyGenerator> earlier;
   if (IOC::TryMake(context, earlier)) earlier->Dispose();
@@ -110,34 +126,24 @@ void ConnectToServerPhase::OnAfterEnter() {
 
 Task<> ConnectToServerPhase::Run(CancellationToken entry) {
   Log::Info("正在连接至服务器...");
-  Context()->clientConnector->Initialize();
-  const bool isConnected = co_await Connect(entry);
+  const auto connector = Context()->clientConnector;
+  connector->Initialize();
+  const bool isConnected = co_await Connect(connector, entry);
   SetProgress(1);
   Context()->IsConnected = isConnected;
   if (!isConnected || !co_await FetchServerSettings(entry)) {
+    // A connection that was made and then lost is the reboot's to tell.
+    if (connector->isConnectionLoss) co_return;
     co_return co_await EndAfterFailedConnection(entry);
   }
   ToNext(EnterGamePhase::DownloadClientConfig);
   Log::Info("已连接至服务器");
 }
 
-Task<bool> ConnectToServerPhase::Connect(CancellationToken entry) {
-  const auto result = std::make_shared<ClientEventType>(ClientEventType::None);
-  const double deadline = Time::Seconds() + kConnectSeconds;
-  try {
-    Context()->clientConnector->Connect([result](ClientEventType outcome) { *result = outcome; });
-  } catch (...) {
-    Log::Exception(std::current_exception());
-    co_return false;
-  }
-  co_await Until([=] { return *result != ClientEventType::None || Time::HasReached(deadline); },
-                 entry);
-  co_return *result == ClientEventType::ConnectSuccess;
-}
-
 Task<> DownloadClientConfigPhase::Run(CancellationToken entry) {
   Log::Info("正在获取服务器配置");
   const auto request = co_await AskServer<RequestClientConfigGet>(entry);
+  if (request->IsConnectionLost()) co_return;
   if (request->IsError()) co_return co_await EndAfterFailedConnection(entry);
 
   const ResponseClientConfigGet& response = request->Response();
@@ -156,16 +162,24 @@ Task<> DownloadClientConfigPhase::Run(CancellationToken entry) {
 Task<> LoginPhase::Run(CancellationToken entry) {
   _cts = {};
   const ScopedDisposable endsWithEntry = entry.Register([attempt = _cts] { attempt.Cancel(); });
+  const auto connector = Context()->clientConnector;
   if (const int refusals = Context()->loginRefusals; refusals > 0) {
     co_await Delay(RetrySeconds(refusals), _cts.Token());
+    if (!connector->IsConnected() && !co_await Reconnect(entry)) {
+      // The dialog about the refusals, when it is up, stays the one thing that the player is told.
+      if (refusals >= kRefusalsBeforeTelling) co_return;
+      co_return co_await EndAfterFailedConnection(entry);
+    }
   }
   Log::Info("正在登陆...");
   const auto request = std::make_shared<RequestLogin>(DeviceId());
   request->handleException = {this, [this](const auto& error) { HandleException(error); }};
-  co_await Context()->clientConnector->SendRequest(request)->Wait(_cts.Token());
-  // A refusal has sent the next attempt on its way; a lost connection is the reboot's.
+  co_await connector->SendRequest(request)->Wait(_cts.Token());
+  // A refusal, or a loss after one, has sent the next attempt on its way; a loss before any is
+  // the reboot's.
   if (request->IsError()) co_return;
   _refusalTold.Cancel();
+  Context()->lossTakenOver.Dispose();
 
   const Network::Client::AccountInfo& account = request->Response().accountInfo;
   Game::Cache()->RegisterAccountInfo(account);
@@ -173,18 +187,36 @@ Task<> LoginPhase::Run(CancellationToken entry) {
   AnalyticsTracker::Login(account.accountName);
   if (account.accountName.empty()) co_await OperationHelper::ChangeNickname::First({}, entry);
   entry.ThrowIfCancelled();
+  // The name was lost with the connection, and the reboot is on its way.
+  if (connector->isConnectionLoss) co_return;
   ToNext(EnterGamePhase::GameStartDone);
   Log::Info("登陆完成");
 }
 
+Task<bool> LoginPhase::Reconnect(CancellationToken entry) {
+  Log::Info("正在重新连接至服务器...");
+  const auto connector = Context()->clientConnector;
+  connector->Disconnect();
+  connector->Initialize();
+  co_return co_await Connect(connector, entry) &&
+      co_await ConnectToServerPhase::FetchServerSettings(entry);
+}
+
 void LoginPhase::HandleException(const Network::Exceptions::ClientSessionException& error) {
-  // The server never heard this login, so there is nothing to count or to tell, and the session
-  // is dead: the reboot that the loss brings starts the login again.
-  if (error.errCode == static_cast<int>(Network::Client::ServerErrorCode::ConnectionLost)) return;
+  const auto context = Context();
+  // The server never heard this login, so there is nothing to count or to tell. Before any
+  // refusal the reboot that the loss brings starts the login again; after one the next attempt
+  // connects anew, so that the dialog about the refusals stays up.
+  const bool isLost =
+      error.errCode == static_cast<int>(Network::Client::ServerErrorCode::ConnectionLost);
+  if (isLost && !context->lossTakenOver) return;
   _cts.Cancel();
-  if (++Context()->loginRefusals == kRefusalsBeforeTelling) {
-    _refusalTold = {};
-    TellRefusal(error.errCode, Context()->entry, _refusalTold).Forget();
+  if (!isLost) {
+    if (!context->lossTakenOver) context->lossTakenOver = context->clientConnector->TakeOverLoss();
+    if (++context->loginRefusals == kRefusalsBeforeTelling) {
+      _refusalTold = {};
+      TellRefusal(error.errCode, context->entry, _refusalTold).Forget();
+    }
   }
   ToNext(EnterGamePhase::Login);
 }

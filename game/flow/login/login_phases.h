@@ -95,7 +95,6 @@ class ConnectToServerPhase final : public CountedPhase {
 
  private:
   Task<> Run(CancellationToken entry) override;
-  Task<bool> Connect(CancellationToken entry);
 };
 
 /// Learns each mode's numbers, and when the server will stop for good.
@@ -108,13 +107,16 @@ class DownloadClientConfigPhase final : public CountedPhase {
 };
 
 /// Logs in with the device's identifier until the server accepts it, waiting longer after each
-/// refusal. From the third the player is told, and may go back to the start page.
+/// refusal. From the third the player is told, and may go back to the start page. A connection
+/// lost after a refusal is made anew for the next attempt.
 class LoginPhase final : public EnterGamePhaseBehaviour {
  public:
   LoginPhase() : EnterGamePhaseBehaviour(EnterGamePhase::Login) {}
 
  private:
   Task<> Run(CancellationToken entry) override;
+  /// False when there is no connection to be had, or no clock from it.
+  Task<bool> Reconnect(CancellationToken entry);
   void HandleException(const Network::Exceptions::ClientSessionException& error);
 
   /// Of the current attempt.

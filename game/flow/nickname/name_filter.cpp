@@ -14,8 +14,9 @@ namespace {
 struct Patterns {
   std::array<Pattern, 3> filtPatterns{
       Pattern(R"(\p{Cs})"),
-      // Control characters, and those that turn the text around, would break other players' lines.
-      Pattern(R"([\p{Cc}\u202A-\u202E\u2066-\u2069])"),
+      // Control characters, those that turn the text around and those that show as nothing would
+      // break other players' lines, or let a name pass for another; the server refuses them too.
+      Pattern(R"([\p{Cc}\u061C\u200B-\u200F\u2028\u2029\u202A-\u202E\u2066-\u2069\uFEFF])"),
       Pattern(R"(^[\u0021,\u0022,\u0028,\u0029,\u002C,\u002E,\u002F,\u003C,\u003E,\u003F,)"
               R"(\u005C,\u007B,\u007D,\u3002,\uFF0C,\uFF01,\uFF09,\uFF08]$)"),
   };
@@ -38,16 +39,14 @@ int LengthOfName(std::string_view text) {
   return length;
 }
 
-std::string WordsFilt(const std::string& word) {
-  std::string masked;
-  std::string error;
-  try {
-    return CensorTextFilter::Filter(word, masked, error) ? masked : word;
-  } catch (const std::exception& failure) {
+Task<std::string> WordsFilt(std::string word, CancellationToken ct) {
+  const CensorTextFilter::Verdict verdict =
+      co_await CensorTextFilter::FilterAside(word, kCheckLimit, std::move(ct));
+  if (verdict.failure) {
     // A player can do nothing about the service, so the name goes on as it was typed.
-    Log::Warning("The name was not checked: {}", failure.what());
-    return word;
+    Log::Warning("The name was not checked: {}", Log::Describe(verdict.failure));
   }
+  co_return verdict.isChecked ? verdict.text : word;
 }
 
 }  // namespace Ovanta::NameFilter

@@ -1,12 +1,18 @@
 /// What a nickname may contain, and how long it may be.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
+
+#include "engine/tasks/task.h"
+#include "game/prelude.h"
 
 namespace Ovanta::NameFilter {
 
 inline constexpr int kMaxNameLength = 16;
+/// For the whole check, token included.
+inline constexpr std::chrono::milliseconds kCheckLimit{5000};
 
 /// Whether the character may not be typed.
 bool NeedFilt(char16_t checkChar);
@@ -16,7 +22,8 @@ int LengthOfName(std::string_view text);
 inline bool IsMaxLength(std::string_view text) { return LengthOfName(text) >= kMaxNameLength; }
 
 /// `word` with what the censor service rejects masked; unchanged when that gives no verdict, and
-/// when the service cannot be reached or fails, which is logged as a warning.
-std::string WordsFilt(const std::string& word);
+/// when the service cannot be reached, fails or takes longer than `kCheckLimit`, which is logged as
+/// a warning. The frames go on meanwhile.
+Task<std::string> WordsFilt(std::string word, CancellationToken ct);
 
 }  // namespace Ovanta::NameFilter

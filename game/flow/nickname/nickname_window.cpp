@@ -3,6 +3,7 @@
 #include "engine/reflect/type_builder.h"
 #include "engine/text/unicode.h"
 #include "game/core/text/builtin_nickname.h"
+#include "game/core/text/localize_util.h"
 #include "game/flow/nickname/name_filter.h"
 
 namespace Ovanta::UI {
@@ -10,6 +11,9 @@ namespace Ovanta::UI {
 void NicknameWindow::Describe(TypeBuilder<NicknameWindow>& type) {
   type.Base<UiViewBase>()
       .Field("speciesNameInput", &NicknameWindow::speciesNameInput)
+      .Field("randomButton", &NicknameWindow::randomButton)
+      .Field("confirmButton", &NicknameWindow::confirmButton)
+      .Field("confirmLabel", &NicknameWindow::confirmLabel)
       .Handler("OnRandomNameButtonClick", &NicknameWindow::OnRandomNameButtonClick)
       .Handler("OnBtnSureClick", &NicknameWindow::OnBtnSureClick);
 }
@@ -28,8 +32,22 @@ void NicknameWindow::OnRandomNameButtonClick() {
 }
 
 void NicknameWindow::OnBtnSureClick() {
-  SetSpeciesName(NameFilter::WordsFilt(Trim(SpeciesName())));
+  if (_isChecking) return;
+  Confirm(Trim(SpeciesName()), GetCancellationToken()).Forget();
+}
+
+Task<> NicknameWindow::Confirm(std::string name, CancellationToken ct) {
+  ShowChecking(true);
+  SetSpeciesName(co_await NameFilter::WordsFilt(std::move(name), std::move(ct)));
+  ShowChecking(false);
   OnBtnCompleteClick();
+}
+
+void NicknameWindow::ShowChecking(bool isChecking) {
+  _isChecking = isChecking;
+  speciesNameInput->interactable = randomButton->interactable = confirmButton->interactable =
+      !isChecking;
+  Util::LocalizeUtil::SetTerm(*confirmLabel, isChecking ? "nickname_checking" : "nickname_confirm");
 }
 
 }  // namespace Ovanta::UI

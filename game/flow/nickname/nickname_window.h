@@ -1,6 +1,8 @@
 /// The window in which the player types or draws a nickname.
 #pragma once
 
+#include "engine/ui/text.h"
+#include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "game/flow/widgets/game_ui_helper.h"
 
@@ -26,11 +28,22 @@ class NicknameWindow final : public AudibleWindow,
   std::string Result() const override { return SpeciesName(); }
 
   void OnRandomNameButtonClick();
-  /// Blocks while the name is checked, for at most a few seconds when the check service is down.
+  /// Has the trimmed name checked, which may take a few seconds, and then completes. The window
+  /// goes on drawing meanwhile and says that it is checking; a press then does nothing.
   void OnBtnSureClick();
 
+  bool IsChecking() const { return _isChecking; }
+
  private:
+  Task<> Confirm(std::string name, CancellationToken ct);
+  void ShowChecking(bool isChecking);
+
   Ref<InputField> speciesNameInput;
+  Ref<Button> randomButton;
+  Ref<Button> confirmButton;
+  Ref<Text> confirmLabel;
+
+  bool _isChecking = false;
 };
 
 }  // namespace Ovanta::UI

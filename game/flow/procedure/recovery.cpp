@@ -7,6 +7,9 @@
 namespace Ovanta::Procedure {
 
 Task<> RebootAfterFailure() {
+  // A failure in the middle of a reboot, as a lost connection brings, is one that the reboot
+  // already mends, and tells the player of.
+  if (Game::Instance()->IsRebooting()) co_return;
   // The reboot closes every view, so the toast comes after it.
   co_await Game::Instance()->SoftReboot();
   Ovanta::UI::TellPlayer("flow_failed");

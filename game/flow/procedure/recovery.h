@@ -6,7 +6,8 @@
 
 namespace Ovanta::Procedure {
 
-/// Returns to the start page, and tells the player that something went wrong.
+/// Returns to the start page, and tells the player that something went wrong; during a reboot it
+/// does nothing.
 Task<> RebootAfterFailure();
 
 /// Lets `work` run unattended. If it fails, the error is logged and, unless `entry` has been

@@ -19,7 +19,9 @@ void EnterSeason(GameplayParam param) {
   Game::Instance()->GameProcedureController().Jump(GameProcedure::Prepare);
 }
 
-void ReturnHome() {
+/// Unless the connection is lost, which is the reboot's to tell.
+void ReturnHome(const Network::Client::RequestHandlerBase<>& refused) {
+  if (refused.IsConnectionLost()) return;
   Game::Context().Clean(CleanFlag::SeasonData);
   Game::Instance()->GameProcedureController().Jump(GameProcedure::Home);
   UI::TellPlayer("join_refused");
@@ -32,18 +34,18 @@ Task<> FirstJoin(GameplayParam param, CancellationToken ct) {
   AnalyticsTracker::SeasonStart(param.mode);
   const auto join = co_await AskServer<RequestJoinSeason>(
       ct, clientId, param.mode, param.startupBiologyBody, dnaUsed, param.initDnaLevel);
-  if (join->IsError()) co_return ReturnHome();
+  if (join->IsError()) co_return ReturnHome(*join);
   Game::Cache()->RegisterJoinInfo(join->Response().joinInfo);
   EnterSeason(param);
 }
 
 Task<> Rejoin(GameplayParam param, CancellationToken ct) {
   const auto join = co_await AskServer<RequestJoinSeason>(ct, Game::Cache()->accountInfo.clientId);
-  if (join->IsError()) co_return ReturnHome();
+  if (join->IsError()) co_return ReturnHome(*join);
   Game::Cache()->RegisterJoinInfo(join->Response().joinInfo);
 
   const auto season = co_await AskServer<RequestSeasonInfo>(ct, join->Response().joinInfo.seasonId);
-  if (season->IsError()) co_return ReturnHome();
+  if (season->IsError()) co_return ReturnHome(*season);
   param.mode = season->Response().seasonInfo.mode;
   EnterSeason(param);
 }

@@ -39,6 +39,7 @@ Task<> OpenSummaryPageAndWaitComplete(int clientId, int seasonId, CancellationTo
   if (!request->IsError() || SaysThereIsNone(*request->Exception())) {
     co_await AskServer<RequestSummaryEnd>(ct, clientId, seasonId);
   }
+  if (request->IsConnectionLost()) co_return;
   if (request->IsError()) co_return UI::TellPlayer("summary_unavailable");
 
   const SeasonSummaryInfo& info = request->Response().summaryInfo;

@@ -24,6 +24,11 @@ const ClientSessionException* RequestHandlerBase<>::Exception() const {
   }
 }
 
+bool RequestHandlerBase<>::IsConnectionLost() const {
+  const ClientSessionException* error = Exception();
+  return error != nullptr && error->errCode == static_cast<int>(ServerErrorCode::ConnectionLost);
+}
+
 std::string RequestHandlerBase<>::ToString() const {
   const std::string id = RequestId();
   return fmt::format(

@@ -75,6 +75,9 @@ class RequestHandlerBase<void> : public IRequestHandler,
   bool IsAborted() const final { return _isAborted; }
   /// Null unless the answer had an error code.
   const Exceptions::ClientSessionException* Exception() const;
+  /// Its connection was lost before the answer came. The reboot that the loss brings tells the
+  /// player, so the caller of such a request says nothing of its own.
+  bool IsConnectionLost() const;
   std::string ToString() const override;
 
   /// Until it is done. A cancelled token ends it with `CancelledError` even then, as it does any

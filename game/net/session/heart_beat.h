@@ -1,6 +1,6 @@
-/// Keeps a quiet connection alive, and finds a dead one. It goes by the wall clock, and by what
-/// arrives: a send that completes only says that the bytes left, and a peer that has stopped
-/// reading takes them all the same.
+/// Keeps a quiet connection alive, and finds a dead one. It goes by a steady clock, which setting
+/// the device's date and time does not move, and by what arrives: a send that completes only says
+/// that the bytes left, and a peer that has stopped reading takes them all the same.
 #pragma once
 
 #include <atomic>

@@ -118,7 +118,10 @@ void TcpSession::IO_Completed(Operation operation) {
 }
 
 void TcpSession::ProcessReceive(Operation operation) {
-  if (operation->failed || operation->bytesTransferred == 0) return;
+  // The peer has closed its side, or the connection has broken: nothing more will come, and to
+  // wait for the heartbeat to find that out would only leave the player looking at a dead screen.
+  // A receive that the session cancelled itself never gets here, since closing shuts the gate.
+  if (operation->failed || operation->bytesTransferred == 0) return SocketDisconnected();
   OnDataRecved({operation->buffer.data(), operation->bytesTransferred});
   _eventPool.Despawn(std::move(operation));
   StartRecv();

@@ -31,8 +31,9 @@ struct SessionEvent {
   std::any data;  ///< The frame for `Recv`, and the token for `Sended`.
 };
 
-/// A socket error is not reported: it ends the traffic, and the heartbeat finds the silence. Bytes
-/// that are no frames are logged, and disconnect the session.
+/// A receive that finds the stream at its end, or broken, disconnects the session at once, and so
+/// do bytes that are no frames, which are logged. A link that only goes quiet is the heartbeat's to
+/// find. A send that fails is not reported: what it meant to say is lost with the connection.
 ///
 /// The network thread calls into a subclass, whose destructor must therefore `Close`.
 class TcpSession : public ISession, public Trackable {

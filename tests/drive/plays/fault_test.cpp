@@ -4,26 +4,36 @@ namespace Drive {
 namespace {
 
 constexpr int kLoginRequest = 1001;
+constexpr int kUploadRequest = 1006;
 constexpr int kSummaryRequest = 1010;
+constexpr int kNameRequest = 1014;
 
 const std::string kToEditor = kLogIn + kAcceptNickname + kOpenEditor;
 const std::string kToPlay = kToEditor + kConfirmDesign + kReachPlay;
 
-/// Only the heartbeat notices a closed socket, after fifteen seconds.
+/// The game reads a closed socket at once; the patience is for a loaded machine.
 const std::string kStartOver = "wait UiToast 90\n texts" + kLogIn;
 
 class FaultTest : public PlayTest {
  protected:
   /// Cuts the connection between two stretches of script; the second starts after a new login.
-  void CutBetween(const std::string& before, const std::string& after) {
+  /// `errorsOfTheCut` are those that the requests it cuts short may bring, depending on when it
+  /// comes.
+  void CutBetween(const std::string& before, const std::string& after,
+                  const std::string& errorsOfTheCut = "") {
     Serve(300, kImmortal);
     onSignal = [this] { proxy->Cut(); };
-    PlayThroughLoss(before + "\n" + Signal() + kStartOver + after);
+    PlayThroughLoss(before + "\n" + Signal() + kStartOver + after, errorsOfTheCut);
   }
 
-  void PlayThroughLoss(const std::string& script) {
-    expectedErrors = kErrorsOfALoss;
-    EXPECT_THAT(Play(script), testing::HasSubstr("No connection to the server"));
+  void PlayThroughLoss(const std::string& script, const std::string& errorsOfTheCut = "") {
+    expectedErrors = kErrorsOfALoss + (errorsOfTheCut.empty() ? "" : "|" + errorsOfTheCut);
+    const std::string shown = Play(script);
+    EXPECT_THAT(shown, testing::HasSubstr("No connection to the server"));
+    // A request that the loss ends is no refusal, and the reboot alone speaks of it.
+    for (const char* refusal : {"not accept", "was not accepted"}) {
+      EXPECT_THAT(shown, testing::Not(testing::HasSubstr(refusal)));
+    }
   }
 };
 
@@ -40,13 +50,32 @@ TEST_F(FaultTest, CutInTheEditor) {
 }
 
 TEST_F(FaultTest, CutInThePreparation) {
-  CutBetween(kToEditor + kConfirmDesign + "wait UiPreparationAreaPage", kReachPlay);
+  // The season starts two seconds after the page opens. On a loaded machine the cut can come
+  // after that, and cut short the stream's switch and the fetches of the players and their
+  // bodies, which say so: a cut at the switch itself shows them all.
+  CutBetween(kToEditor + kConfirmDesign + "wait UiPreparationAreaPage", kReachPlay,
+             "获取.*失败|开启同步推流失败");
 }
 
 TEST_F(FaultTest, CutInPlay) { CutBetween(kToPlay, kReachPlay); }
 
 TEST_F(FaultTest, CutInAReedit) {
   CutBetween(kToPlay + kOpenReedit, kReachPlay + kOpenReedit + kConfirmDesign + kReachPlay);
+}
+
+TEST_F(FaultTest, CutAtTheFirstNickname) {
+  Serve(300, kImmortal);
+  proxy->CutAt(kNameRequest);
+  // A second after the press, a refusal's toast would be up beside the reboot's.
+  PlayThroughLoss(kLogIn + "wait SignInNicknameWindow\n press OnBtnSureClick\n sleep 1\n" +
+                  kStartOver + kAcceptNickname);
+}
+
+TEST_F(FaultTest, CutAtTheUpload) {
+  Serve(300, kImmortal);
+  proxy->CutAt(kUploadRequest);
+  PlayThroughLoss(kToPlay + kOpenReedit + DragPart("zui1", "0.5 0.38") + kConfirmDesign +
+                  "sleep 1\n" + kStartOver + kReachPlay);
 }
 
 TEST_F(FaultTest, CutAtTheSummary) {

@@ -10,6 +10,7 @@ using testing::AllOf;
 using testing::Gt;
 using testing::HasSubstr;
 using testing::Lt;
+using testing::Not;
 
 constexpr int kServerSettingsRequest = 1013;
 constexpr int kLoginRequest = 1001;
@@ -29,8 +30,7 @@ class LivenessTest : public PlayTest {
       if (signals.size() == 1 && fallSilent) fallSilent();
     };
     expectedErrors = kErrorsOfALoss;
-    const std::string shown =
-        Play(before + Signal() + "wait UiToast 30\n" + Signal() + "texts\n" + after);
+    shown = Play(before + Signal() + "wait UiToast 30\n" + Signal() + "texts\n" + after);
     EXPECT_THAT(shown, HasSubstr("No connection to the server"));
     if (signals.size() != 2) {
       ADD_FAILURE() << "The game never gave up";
@@ -38,6 +38,8 @@ class LivenessTest : public PlayTest {
     }
     return std::chrono::duration<double>(signals[1] - signals[0]).count();
   }
+
+  std::string shown;
 };
 
 /// Fifteen seconds of silence, and a reboot that takes no more than a few frames.
@@ -52,6 +54,13 @@ TEST_F(LivenessTest, AServerThatFallsSilentInPlayIsGivenUp) {
   const std::string toPlay = kLogIn + kAcceptNickname + kOpenEditor + kConfirmDesign + kReachPlay;
   EXPECT_THAT(
       GiveUpBetween(toPlay, [this] { proxy->Mute(); }, kLogIn + kReachPlay), kAfterASilence);
+}
+
+// The bound is where the first ping would go; no step of the heartbeat may come into it.
+TEST_F(LivenessTest, AServerThatClosesInPlayIsLeftAtOnce) {
+  const std::string toPlay = kLogIn + kAcceptNickname + kOpenEditor + kConfirmDesign + kReachPlay;
+  EXPECT_THAT(GiveUpBetween(toPlay, [this] { proxy->Cut(); }, kLogIn + kReachPlay), Lt(5.0));
+  EXPECT_THAT(shown, Not(HasSubstr("[Heart Beat][10秒] Timeout")));
 }
 
 TEST_F(LivenessTest, AnAnswerThatFindsNoRequestIsWaitedForAsLongAsASilence) {
@@ -70,7 +79,9 @@ TEST_F(LivenessTest, ALoginTooLongToSendIsRefusedWithoutWaiting) {
       Play(kLogIn + toldOfRefusal + "press OnBtnCompleteClick\n gone DialogBox\n" + kLogIn +
            toldOfRefusal);
   EXPECT_THAT(shown, HasSubstr("(code 11)"));
-  EXPECT_LT(TimeOfLine(shown, "错误码:11") - TimeOfLine(shown, "正在登陆"), 1);
+  // Far sooner than the silence that a login sent and never answered would wait for. Reading and
+  // packing 20 MB takes about a second under the sanitizers on a loaded machine.
+  EXPECT_LT(TimeOfLine(shown, "错误码:11") - TimeOfLine(shown, "正在登陆"), 5);
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 namespace Drive {
 namespace {
 
-using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr int kLoginRequest = 1001;
+constexpr int kServerSettingsRequest = 1013;
 
 const std::string kToldOfRefusal = "wait DialogBox 30\n texts\n";
 
@@ -18,6 +18,12 @@ class LoginFaultTest : public PlayTest {
     Serve(300, kImmortal);
     for (int i = 0; i < times; ++i) proxy->Refuse(kLoginRequest);
     expectedErrors = "1999";
+  }
+
+  /// A wait of `seconds` on the game's clock, which never runs ahead of the proxy's but falls
+  /// behind it on a loaded machine: it is shorter than the next step of the doubling.
+  static auto Waited(double seconds) {
+    return testing::AllOf(testing::Ge(seconds), testing::Lt(2 * seconds));
   }
 
   /// Between the logins that the game sent.
@@ -41,8 +47,9 @@ class LoginFaultTest : public PlayTest {
       unsetenv(name);
     }
     EXPECT_THAT(output, testing::ContainsRegex(R"(\[warning\] The name was not checked)"));
-    EXPECT_LT(TimeOfLine(output, "The name was not checked") - TimeOfLine(output, "begin>>>>"),
-              5.5);
+    // The check gives up after 5 s of the system's clock, and says so at the next frame, which a
+    // loaded machine can be late with; a check without that limit would hang on.
+    EXPECT_LT(TimeOfLine(output, "The name was not checked") - TimeOfLine(output, "begin>>>>"), 8);
     EXPECT_THAT(output, Not(HasSubstr("S3CRET")));
   }
 };
@@ -55,7 +62,7 @@ TEST_F(LoginFaultTest, RefusedLoginsComeFurtherApartAreToldAndALaterOneLogsIn) {
       Play(kLogIn + kToldOfRefusal + "wait SignInNicknameWindow 20\n gone DialogBox\n" +
            kAcceptNickname);
   EXPECT_THAT(output, HasSubstr("(code 1999)"));
-  EXPECT_THAT(LoginGaps(), ElementsAre(DoubleNear(1, 0.5), DoubleNear(2, 0.5), DoubleNear(4, 0.5)));
+  EXPECT_THAT(LoginGaps(), ElementsAre(Waited(1), Waited(2), Waited(4)));
 }
 
 TEST_F(LoginFaultTest, TheRefusalDialogLeadsBackToTheStartPage) {
@@ -63,7 +70,24 @@ TEST_F(LoginFaultTest, TheRefusalDialogLeadsBackToTheStartPage) {
   Play(kLogIn + kToldOfRefusal + "press OnBtnCompleteClick\n gone DialogBox\n sleep 6\n" + kLogIn +
        kAcceptNickname);
   // No attempt came while the start page waited for its button.
-  EXPECT_THAT(LoginGaps(), ElementsAre(DoubleNear(1, 0.5), DoubleNear(2, 0.5), testing::Gt(6)));
+  EXPECT_THAT(LoginGaps(), ElementsAre(Waited(1), Waited(2), testing::Gt(6)));
+}
+
+// The connection is lost once while the dialog is up, and once under the login that follows; each
+// next attempt connects anew, on time, and the dialog stays until a login succeeds.
+TEST_F(LoginFaultTest, RetriesAfterALostConnectionConnectAnew) {
+  RefuseLogins(3);
+  proxy->CutAt(kLoginRequest);
+  onSignal = [this] { proxy->Cut(); };
+  expectedErrors += "|" + kErrorsOfALoss;
+  const std::string output =
+      Play(kLogIn + kToldOfRefusal + Signal() + "sleep 1\n wait DialogBox 1\n" +
+           "wait SignInNicknameWindow 30\n gone DialogBox\n" + kAcceptNickname);
+  EXPECT_THAT(output, Not(HasSubstr("No connection to the server")));
+  // A lost attempt is no refusal, so the one after it waits as long as it did.
+  EXPECT_THAT(LoginGaps(), ElementsAre(Waited(1), Waited(2), Waited(4), Waited(4)));
+  EXPECT_EQ(proxy->Arrivals(kServerSettingsRequest).size(), 3);
+  EXPECT_EQ(proxy->PendingFaults(), 0);
 }
 
 TEST_F(LoginFaultTest, TheNicknameServiceNeverAnswers) {

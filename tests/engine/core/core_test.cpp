@@ -98,5 +98,23 @@ TEST(LogFile, ARunKeepsThePreviousRunsLog) {
   EXPECT_FALSE(fs::exists(file.string() + ".2"));
 }
 
+TEST(LogFile, AFileThatCanNoLongerBeWrittenLeavesTheTerminalAndTheGameGoingOn) {
+  const Testing::TempFolder folder;
+  const fs::path file = folder.Path() / "ovanta.log";
+  Log::OpenFile(file, 1000);
+  Log::Info("before");
+  // As on a disk remounted read-only, the file can neither be set aside nor opened again: folders
+  // in the way do that even to the superuser.
+  fs::remove(file);
+  fs::create_directories(file / "in the way");
+  fs::create_directories(file.string() + ".2/in the way");
+
+  testing::internal::CaptureStderr();
+  for (int line = 0; line < 30; ++line) Log::Info("line {} {}", line, std::string(80, 'x'));
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(said, testing::ContainsRegex("log cannot be written to .*ovanta\\.log any more"));
+  for (const char* line : {"line 0 ", "line 29 "}) EXPECT_THAT(said, HasSubstr(line));
+}
+
 }  // namespace
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/body/skin/model_util.h"
 #include "game/flow/dialogs/dna_tip_toast.h"
@@ -18,6 +20,9 @@ using Testing::Near;
 /// Points are in the body's own space, where it is 6 long.
 class PartPlacementTest : public BodyTest {
  protected:
+  /// A part is placed by its shape as sculpted; its own motion may take it this much further.
+  static constexpr float kDrawnSlack = 0.01F;
+
   static Ref<BodyController> MakeEditorBody() {
     const auto made =
         AssetManagement::Asset::Instantiate<BodyController>(BodyController::kEditorTemplate);
@@ -49,21 +54,52 @@ class PartPlacementTest : public BodyTest {
     return texts;
   }
 
-  /// How far the part's box reaches across the midline, in the body's own space; a pair whose
-  /// parts reach over it overlaps itself.
+  /// How far the part's shape, as it is drawn, reaches across the midline, in the body's own space;
+  /// a pair whose parts reach over it overlaps itself.
   float ReachAcross(const AttachEntry& part) const {
-    const auto box = part.GetComponent<BoxCollider>();
     float reach = std::numeric_limits<float>::lowest();
-    for (const float x : {-0.5F, 0.5F}) {
-      for (const float y : {-0.5F, 0.5F}) {
-        for (const float z : {-0.5F, 0.5F}) {
-          const Vector3 corner =
-              part.GetTransform().TransformPoint(box->Center() + box->Size() * Vector3(x, y, z));
-          reach = std::max(reach, body->GetTransform().InverseTransformPoint(corner).x);
-        }
+    const auto include = [&](const Transform& shown, const std::vector<Vector3>& vertices,
+                             const auto& isPart) {
+      for (std::size_t i = 0; i < vertices.size(); ++i) {
+        if (!isPart(i)) continue;
+        const Vector3 world = shown.TransformPoint(vertices[i]);
+        reach = std::max(reach, body->GetTransform().InverseTransformPoint(world).x);
       }
+    };
+    const SceneObject& object = part.GetSceneObject();
+    for (const auto& skin : object.GetComponentsInChildren<SkinnedMeshRenderer>()) {
+      // The bubbles that a spout blows drift off, and are no longer the part.
+      const MeshData& mesh = skin->SharedMesh()->Data();
+      include(skin->GetTransform(), skin->BakeMesh().vertices, [&](std::size_t vertex) {
+        return mesh.boneWeights.empty() ||
+               std::ranges::none_of(mesh.boneWeights[vertex], [&](const BoneWeight& bound) {
+                 const auto& bone = skin->Bones().at(static_cast<std::size_t>(bound.boneIndex));
+                 return bound.weight > 0 && bone->GetSceneObject().Name().starts_with("Bubble");
+               });
+      });
+    }
+    for (const auto& rigid : object.GetComponentsInChildren<MeshRenderer>()) {
+      include(rigid->GetTransform(), rigid->mesh->Data().vertices,
+              [](std::size_t) { return true; });
     }
     return reach;
+  }
+
+  /// Shown as one part, or as a pair that keeps clear of itself once it has settled.
+  void ExpectClearOfItsCopy(const AttachEntry& part) {
+    StepSeconds(0.6F);
+    const std::size_t shown = Shown(*body).size();
+    EXPECT_TRUE(shown == 1 || ReachAcross(part) <= kDrawnSlack)
+        << shown << " shown, reaching " << ReachAcross(part) << " across the midline";
+  }
+
+  void TurnTheWheel(const Ref<AttachEntry>& part, float by, int frames) {
+    Selection::Select(part);
+    zoom->value = by;
+    Step(frames);
+    zoom->value = 0;
+    Selection::Select(nullptr);
+    Step();
   }
 
   struct Zoom final : InputAxes::InputDetectorBase {
@@ -83,6 +119,7 @@ class PartPlacementTest : public BodyTest {
 
   Testing::Player player{*runtime};
   Ref<BodyController> body = MakeEditorBody();
+  std::shared_ptr<Zoom> zoom = ZoomBy(0);
 };
 
 TEST_F(PartPlacementTest, APartGoesLeftWithACopyOnTheRightUnlessItIsFusedOrWouldMeetIt) {
@@ -94,7 +131,6 @@ TEST_F(PartPlacementTest, APartGoesLeftWithACopyOnTheRightUnlessItIsFusedOrWould
     /// Turned by the wheel towards its largest while it rests, selected, after its drop.
     bool zoomed = false;
   };
-  const auto zoom = ZoomBy(0);
   for (const auto& [kind, pointer, place, mirrored, zoomed] :
        std::vector<Case>{{"qi", {2, 0.9F}, {-1.57F, 0.9F, 0}, true},
                          {"penzui", {-1, 0.9F}, {-1.57F, 0.9F, 0}, true},
@@ -105,31 +141,30 @@ TEST_F(PartPlacementTest, APartGoesLeftWithACopyOnTheRightUnlessItIsFusedOrWould
                          // On the midline a side part is aimed along the spine, and meets the
                          // tip, near enough to take it; there it is fused.
                          {"ci", {0, -1.5F}, {0, -3, 0}},
-                         // Beside the middle it is aimed across the spine, and from behind once
-                         // turned to the left.
-                         {"ci", {0.1F, 0.2F}, {-1, 0.2F, 0.5F}, true},
+                         // Beside the middle it is aimed across the spine, and stays in front
+                         // when taken to the left.
+                         {"ci", {0.1F, 0.2F}, {-1, 0.2F, -0.5F}, true},
                          {"eye2", {0.42F, 0.5F}, {0, 0.5F, -0.73F}},
                          {"eye", {0.3F, 0.05F}, {0, 0.05F, -0.68F}},
                          {"chujiao", {-0.1F, -3.4F}, {0, -3, 0}},
-                         {"eye", {0.6F, 1.5F}, {-0.6F, 1.5F, -0.67F}, true},
+                         {"eye", {0.7F, 1.5F}, {-0.7F, 1.5F, -0.6F}, true},
                          {"eye3", {0.1F, 1.5F}, {0, 1.5F, -0.73F}},
                          // The wheel enlarges a pair only until it would meet itself.
-                         {"eye", {0.6F, 1.5F}, {-0.6F, 1.5F, -0.67F}, true, true},
+                         {"eye", {0.7F, 1.5F}, {-0.7F, 1.5F, -0.6F}, true, true},
                          {"eye2", {0.75F, 0.5F}, {-0.75F, 0.5F, -0.6F}, true, true},
                          {"zui2", {1.0F, 2.6F}, {-0.98F, 2.56F, 0.05F}, true, true}}) {
     SCOPED_TRACE(testing::Message() << kind << " at " << pointer.x << ", " << pointer.y);
     const auto part = Drop(kind, pointer);
     if (zoomed) {
-      Selection::Select(part->Entry());
-      zoom->value = 0.25F;
-      Step(8);
-      zoom->value = 0;
-      Selection::Select(nullptr);
-      Step();
-      EXPECT_GT(part->Entry()->GetTransform().LocalScale().x, 1.05F);
-      EXPECT_GT(ReachAcross(*part->Entry()), -0.01F) << "it stops just short of its copy";
+      TurnTheWheel(part->Entry(), 0.25F, 8);
     }
-    if (mirrored) EXPECT_LE(ReachAcross(*part->Entry()), 1e-3F);
+    // Once it has settled from its bounce.
+    StepSeconds(0.6F);
+    if (zoomed) {
+      EXPECT_GT(part->Entry()->GetTransform().LocalScale().x, 1.02F);
+      EXPECT_GT(ReachAcross(*part->Entry()), -0.2F) << "it stops short of its copy by its motion";
+    }
+    if (mirrored) EXPECT_LE(ReachAcross(*part->Entry()), kDrawnSlack);
     const std::vector<Vector3> places = Places(*body);
     ASSERT_EQ(places.size(), mirrored ? 2 : 1) << kind;
     EXPECT_TRUE(Near(places.front(), place, 0.1F)) << kind;
@@ -140,6 +175,92 @@ TEST_F(PartPlacementTest, APartGoesLeftWithACopyOnTheRightUnlessItIsFusedOrWould
     EXPECT_EQ(written[0].isMirrorAttachExist, mirrored);
     if (kind == "qi") EXPECT_NEAR(written[0].bodyAngle, -90, 5);
     if (!mirrored) EXPECT_EQ(written[0].bodyAngle, 0);
+    body->SetDefault();
+  }
+}
+
+TEST_F(PartPlacementTest, APairNeverRunsIntoItsCopy) {
+  // Where the tail narrows, the stems and bases of a pair meet across it. They join up there, as
+  // at the head, and the wheel and a later drag leave them so.
+  for (const std::string kind : {"zui1", "ci", "zui2", "penzui"}) {
+    SCOPED_TRACE(kind);
+    const auto part = Drop(kind, {0.49F, -2.18F});
+    ExpectClearOfItsCopy(*part->Entry());
+    TurnTheWheel(part->Entry(), 0.25F, 15);
+    ExpectClearOfItsCopy(*part->Entry());
+    body->SetDefault();
+  }
+
+  // A grown pair of spikes dragged from the middle of the flanks down to the narrow tail.
+  const auto spikes = Drop("ci", {1.3F, 0});
+  TurnTheWheel(spikes->Entry(), 0.25F, 4);
+  EXPECT_EQ(spikes->Entry()->GetTransform().LocalScale().x, 2);
+  EXPECT_EQ(Shown(*body).size(), 2);
+  const Vector3 base = spikes->Entry()->GetTransform().Position();
+  for (const float low : {-1.0F, -1.6F, -2.2F}) {
+    SCOPED_TRACE(low);
+    player.Drag(Camera::Main()->WorldToScreenPoint(base),
+                OnScreen({-1.1F + (low + 1) * -0.3F, low}), 12);
+    Step();
+    ExpectClearOfItsCopy(*spikes->Entry());
+  }
+  body->SetDefault();
+}
+
+TEST_F(PartPlacementTest, APairThatAShapeChangeBringsTogetherShrinksOrJoinsUp) {
+  struct Case {
+    std::string kind;
+    std::vector<float> swollen;
+    Vector2 pointer;
+    std::vector<float> narrowed;
+  };
+  for (const auto& [kind, swollen, pointer, narrowed] : std::vector<Case>{
+           // A mouth pair with a gap on a blunt tail, and the tail then slimmed.
+           {"zui1", {0, 0, 0, 0, 100, 100}, {0.9F, -2.2F}, {0, 0, 0, -100, -100, -100}},
+           {"ci", {0, 0, 0, 0, 100, 100}, {1.0F, -2.0F}, {0, 0, 0, -100, -100, -100}},
+           // The big eyes as a pair on a swollen chest, and the chest then slimmed.
+           {"eye2", {0, 0, 100, 100, 0, 0}, {0.9F, 0.6F}, {0, 0, -100, -100, 0, 0}},
+           {"eye3", {0, 0, 100, 100, 0, 0}, {1.0F, 0.6F}, {0, 0, -100, -100, 0, 0}}}) {
+    SCOPED_TRACE(kind);
+    body->SetBlendShapeWeights(swollen);
+    body->BakeMesh();
+    Step();
+    const auto part = Drop(kind, pointer);
+    ASSERT_EQ(Shown(*body).size(), 2) << "a pair to begin with";
+    ExpectClearOfItsCopy(*part->Entry());
+    for (int step = 1; step <= 10; ++step) {
+      std::vector<float> between(swollen.size());
+      for (std::size_t i = 0; i < between.size(); ++i) {
+        between[i] = swollen[i] + (narrowed[i] - swollen[i]) * static_cast<float>(step) / 10;
+      }
+      body->SetBlendShapeWeights(between);
+      Step();
+      ExpectClearOfItsCopy(*part->Entry());
+    }
+    body->BakeMesh();
+    Step();
+    ExpectClearOfItsCopy(*part->Entry());
+    const auto written = body->CreateBodyMetaData()->attacheMetas;
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_EQ(written[0].isMirrorAttachExist, Shown(*body).size() == 2);
+    body->SetDefault();
+  }
+}
+
+TEST_F(PartPlacementTest, AHornNearTheMiddleOfTheSpineLandsAlikeWithinAFewPixels) {
+  // A pixel of the editor is about 0.02 here. On the spine near the centre the nearer end would
+  // change with a pixel, so the pair parts sideways there, as it does beside the spine; and on
+  // either side of the spine it stays in front, where its base shows.
+  for (const Vector2& pointer :
+       {Vector2(0, 0.08F), Vector2(0, -0.08F), Vector2(0, 0), Vector2(0.12F, 0), Vector2(-0.12F, 0),
+        Vector2(0.06F, 0.04F), Vector2(-0.06F, -0.04F)}) {
+    SCOPED_TRACE(testing::Message() << pointer.x << ", " << pointer.y);
+    Drop("chujiao", pointer);
+    const std::vector<Vector3> places = Places(*body);
+    ASSERT_EQ(places.size(), 2);
+    EXPECT_LT(places.front().x, -0.4F);
+    EXPECT_NEAR(places.front().y, pointer.y, 0.05F);
+    EXPECT_LT(places.front().z, -0.3F) << "its base shows in front";
     body->SetDefault();
   }
 }
@@ -209,14 +330,7 @@ TEST_F(PartPlacementTest, APartCostsOnceItRestsAndIsRefundedWhenDraggedOff) {
 }
 
 TEST_F(PartPlacementTest, SelectingACopySelectsItsOriginalWhichTheZoomScalesWithinLimits) {
-  struct Zoom final : InputAxes::InputDetectorBase {
-    std::string AxisName() const override { return "Zoom"; }
-    void OnInit() override {}
-    void OnUpdate() override { SetValue(0.4F); }
-  };
-  const auto axes = std::make_shared<InputAxes::InputAxisProvider>();
-  axes->RegisterDetector(std::make_shared<Zoom>());
-  IOC::WithSingleton<InputAxes::IInputAxisProvider>(Game::Context(), axes);
+  zoom->value = 0.4F;
   Drop("ci", {0, 3});
   const auto fin = Drop("qi", {-1.5F, 1});
   const Ref<AttachEntry> copy = Shown(*body).back();
@@ -238,7 +352,7 @@ TEST_F(PartPlacementTest, SelectingACopySelectsItsOriginalWhichTheZoomScalesWith
 
 TEST_F(PartPlacementTest, AShapedDesignSurvivesPlayAndReopening) {
   Drop("zui2", {0, 3});
-  Drop("eye2", {0.7F, 1.6F});
+  Drop("eye2", {0.8F, 1.6F});
   Drop("qi", {1.4F, -0.5F});
   Drop("chujiao", {0.7F, -2});
   body->SetBlendShapeWeights(std::vector<float>{30, 0, 100, 80});

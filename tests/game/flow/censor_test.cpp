@@ -1,3 +1,6 @@
+#include <thread>
+
+#include "engine/core/time.h"
 #include "engine/web/https.h"
 #include "game/flow/censor/censor_text_filter.h"
 #include "game/flow/nickname/name_filter.h"
@@ -41,6 +44,17 @@ class CensorTest : public Testing::EngineTest {
   ~CensorTest() override {
     unsetenv("OVANTA_CENSOR_HOST");
     EXPECT_THAT(log.TakeInfos(), Each(Not(AnyOf(HasSubstr("S3CRET"), HasSubstr("T0KEN")))));
+  }
+
+  /// Steps until the task has ended, with time between the frames for the check's thread.
+  template <class T>
+  T AwaitAside(const Task<T>& task) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!task.IsDone() && std::chrono::steady_clock::now() < giveUp) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return Await(task);
   }
 
   std::atomic<int> tokens = 0;
@@ -88,30 +102,50 @@ TEST_F(CensorTest, AnUntrustedServerNeverSeesTheSecret) {
   EXPECT_EQ(tokens, 0);
 }
 
-TEST_F(CensorTest, AServerThatNeverAnswersIsGivenUpAndAnErrorStatusThrows) {
+TEST_F(CensorTest, AnErrorStatusThrowsAndAStopEndsAnExchangeWhereverItWaits) {
   EXPECT_THAT(
       [] { Https::Post({.host = getenv("OVANTA_CENSOR_HOST"), .target = "/no?T0KEN"}); },
       testing::ThrowsMessage<Https::Error>(AllOf(HasSubstr("404"), Not(HasSubstr("T0KEN")))));
 
   httplib::Server neverAccepts;
-  const std::string host =
-      "127.0.0.1:" + std::to_string(neverAccepts.bind_to_any_port("127.0.0.1"));
-  EXPECT_THAT([&] { Https::Post({.host = host, .timeout = std::chrono::milliseconds(200)}); },
-              testing::ThrowsMessage<Https::Error>(HasSubstr("Timeout")));
+  const Https::Request forever{.host = "127.0.0.1:" +
+                                       std::to_string(neverAccepts.bind_to_any_port("127.0.0.1"))};
+  std::stop_source stopped;
+  stopped.request_stop();
+  EXPECT_THAT([&] { Https::Post(forever, stopped.get_token()); },
+              testing::ThrowsMessage<Https::Error>(HasSubstr("given up")));
+
+  std::stop_source later;
+  const std::jthread stopper([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    later.request_stop();
+  });
+  EXPECT_THAT([&] { Https::Post(forever, later.get_token()); },
+              testing::ThrowsMessage<Https::Error>(HasSubstr("given up")));
 }
 
-TEST_F(CensorTest, ANameGoesOnUncheckedWithAWarningWhenTheServiceFails) {
-  EXPECT_EQ(NameFilter::WordsFilt("Down"), "Down");
+TEST_F(CensorTest, ANameGoesOnUncheckedWithAWarningWhenTheServiceFailsOrTakesTooLong) {
+  EXPECT_EQ(AwaitAside(NameFilter::WordsFilt("Down", {})), "Down");
   EXPECT_THAT(log.TakeWarnings(), ElementsAre(AllOf(HasSubstr("503"), HasSubstr("not checked"))));
 
   httplib::Server neverAccepts;
   setenv("OVANTA_CENSOR_HOST",
          ("127.0.0.1:" + std::to_string(neverAccepts.bind_to_any_port("127.0.0.1"))).c_str(), 1);
   runtime.emplace();
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(NameFilter::WordsFilt("Eel"), "Eel");
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(5500));
-  EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("Timeout")));
+  // The limit goes by the frames from here, however long the machine takes over them.
+  Time::SetSteadyNow(std::chrono::steady_clock::now());
+  const auto start = Time::SteadyNow();
+  EXPECT_EQ(Await(NameFilter::WordsFilt("Eel", {})), "Eel");
+  EXPECT_THAT(Time::SteadyNow() - start,
+              AllOf(testing::Ge(NameFilter::kCheckLimit),
+                    testing::Lt(NameFilter::kCheckLimit + std::chrono::milliseconds(100))));
+  EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("no answer within 5 s")));
+
+  // A check under way at the end of the run is stopped, and ends it no later.
+  const Task<std::string> unfinished = NameFilter::WordsFilt("Ray", {});
+  Step(3);
+  runtime.reset();
+  EXPECT_FALSE(unfinished.IsDone());
 }
 
 }  // namespace

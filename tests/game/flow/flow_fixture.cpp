@@ -59,6 +59,24 @@ void FlowTest::ExpectToast(std::string_view term) {
   EXPECT_EQ(WaitFor<UiToast>()->Content(), Localization::FindTranslation(term));
 }
 
+std::vector<std::string> FlowTest::ToastsUntilTheStartPage() {
+  std::vector<std::string> seen;
+  std::optional<double> startPageSince;
+  PlayUntil([&] {
+    OverlayGroup()->Find([&](IUiView& view) {
+      const auto* toast = dynamic_cast<UiToast*>(&view);
+      if (toast != nullptr && std::ranges::find(seen, toast->Content()) == seen.end()) {
+        seen.push_back(toast->Content());
+      }
+      return false;
+    });
+    if (!Shown<StartPage>()) return false;
+    if (!startPageSince) startPageSince = Time::Seconds();
+    return Time::HasReached(*startPageSince + 1);
+  });
+  return seen;
+}
+
 GameProcedure FlowTest::Procedure() {
   return Game::Instance()->GameProcedureController().CurrentState();
 }

@@ -38,6 +38,9 @@ class FlowTest : public Testing::WindowTest {
   void Press(std::string_view path);
   static std::string TextAt(std::string_view path);
   void ExpectToast(std::string_view term);
+  /// Plays until the start page has been up for a second, and gives the texts of the toasts that
+  /// showed meanwhile, each once.
+  std::vector<std::string> ToastsUntilTheStartPage();
   static GameProcedure Procedure();
 
   void LogIn() { Press("StartPage/Login"); }

@@ -1,6 +1,10 @@
+#include <condition_variable>
+#include <mutex>
+
 #include <httplib.h>
 
 #include "engine/core/application.h"
+#include "engine/core/scope_exit.h"
 #include "engine/core/time.h"
 #include "engine/localization/localization.h"
 #include "engine/scene/scene.h"
@@ -18,17 +22,57 @@
 #include "game/flow/nickname/nickname_window.h"
 #include "game/net/cache/client_cache.h"
 #include "tests/game/flow/flow_fixture.h"
+#include "tests/support/https_service.h"
 
 namespace Ovanta::UI {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::Contains;
 using testing::DoubleNear;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Lt;
 using testing::Not;
+
+/// Holds the threads that come to it until it opens, for at most half a minute.
+class Gate {
+ public:
+  void Pass() {
+    std::unique_lock lock(_mutex);
+    ++_arrivals;
+    _changed.notify_all();
+    _changed.wait_for(lock, kPatience, [&] { return _isOpen; });
+  }
+
+  void Open() {
+    const std::scoped_lock lock(_mutex);
+    _isOpen = true;
+    _changed.notify_all();
+  }
+
+  /// Waits, without frames, for another thread to come.
+  [[nodiscard]] bool AwaitArrivals(int count) {
+    std::unique_lock lock(_mutex);
+    return _changed.wait_for(lock, kPatience, [&] { return _arrivals >= count; });
+  }
+
+  int Arrivals() {
+    const std::scoped_lock lock(_mutex);
+    return _arrivals;
+  }
+
+ private:
+  static constexpr std::chrono::seconds kPatience{30};
+
+  std::mutex _mutex;
+  std::condition_variable _changed;
+  int _arrivals = 0;
+  bool _isOpen = false;
+};
 
 class LoginTest : public FlowTest {
  protected:
@@ -106,26 +150,57 @@ TEST_F(LoginTest, TheRefusalDialogLeadsBackToTheStartPageAndNoMoreLoginsAreSent)
   log.TakeErrors();
 }
 
-TEST_F(LoginTest, AConnectionLostUnderALoginIsLeftToTheRebootAndNotCountedAsARefusal) {
+// After a refusal the login keeps the connection in its own hands: the next attempt connects
+// anew, and a loss is neither a refusal nor a reason to reboot.
+TEST_F(LoginTest, AfterARefusalALostConnectionIsMadeAnewByTheNextLogin) {
   server->refusals[Command::Login] = 1001;
   LogIn();
-  PlayUntil([&] { return server->counts[Command::Login] == 2; });
-  // The third login goes out on a connection that the server has closed, and is never answered.
-  server->Drop();
-  bool isRefusalTold = false;
-  PlayUntil([&] {
-    isRefusalTold |= OverlayGroup()->Exists<DialogBox>();
-    return static_cast<bool>(Shown<UiToast>());
-  });
-  EXPECT_EQ(Shown<UiToast>()->Content(), Localization::FindTranslation("connection_lost"));
-  WaitFor<StartPage>();
-  Play(10);
-  EXPECT_FALSE(isRefusalTold || OverlayGroup()->Exists<DialogBox>());
-  // Nothing was sent on the dead connection.
-  EXPECT_THAT(log.TakeErrors(), Not(Contains(HasSubstr("TcpSession not connected"))));
-
+  PlayUntil([&] { return server->counts[Command::Login] == 1; });
   server->refusals.clear();
-  SignUp();
+  server->drops = {Command::Login};
+  PlayUntil([&] { return server->counts[Command::Login] == 2; });
+  server->drops.clear();
+  const double lostAt = Time::Seconds();
+  bool isAnythingTold = false;
+  PlayUntil([&] {
+    isAnythingTold |= OverlayGroup()->Exists<DialogBox>() || OverlayGroup()->Exists<UiToast>();
+    return static_cast<bool>(Shown<NicknameWindow>());
+  });
+  EXPECT_FALSE(isAnythingTold);
+  // It waited as after one refusal, and then logged in on its second connection.
+  EXPECT_NEAR(Time::Seconds() - lostAt, 1, 0.5);
+  EXPECT_EQ(server->counts[Command::ServerSetting], 2);
+  EXPECT_EQ(server->counts[Command::Login], 3);
+  // The login is done with the connection: a later loss reboots.
+  server->Drop();
+  ExpectToast("connection_lost");
+  WaitFor<StartPage>();
+  log.TakeErrors();
+}
+
+TEST_F(LoginTest, TheRefusalDialogOutlastsALostConnectionUntilItIsPressed) {
+  server->refusals[Command::Login] = 1001;
+  LogIn();
+  WaitFor<DialogBox>();
+  server->Drop();
+  PlayUntil([&] { return server->counts[Command::Login] == 5; });
+  EXPECT_EQ(server->counts[Command::ServerSetting], 2);
+  EXPECT_FALSE(OverlayGroup()->Exists<UiToast>());
+  Press("DialogBox/Frame/Button");
+  WaitFor<StartPage>();
+  EXPECT_FALSE(OverlayGroup()->Exists<DialogBox>());
+  log.TakeErrors();
+}
+
+TEST_F(LoginTest, AServerGoneAfterARefusalEndsInTheFailedConnectionsDialog) {
+  server->refusals[Command::Login] = 1001;
+  LogIn();
+  PlayUntil([&] { return server->counts[Command::Login] == 1; });
+  server.reset();
+  ExpectDialog("connection_lost");
+  WaitFor<StartPage>();
+  EXPECT_FALSE(OverlayGroup()->Exists<UiToast>());
+  log.TakeErrors();
 }
 
 TEST_F(LoginTest, ARebootAskedForDuringAnotherIsDroppedAndTheBarStartsEmpty) {
@@ -201,20 +276,55 @@ TEST_F(LoginTest, AConnectionLostAtTheNicknameLeavesNothingOfThatLogin) {
   log.TakeErrors();
 }
 
-TEST_F(LoginTest, TheSignInWindowGoesOnWithTheTrimmedNameWhenTheCheckServiceNeverAnswers) {
-  httplib::Server neverAccepts;
-  setenv("OVANTA_CENSOR_HOST",
-         ("127.0.0.1:" + std::to_string(neverAccepts.bind_to_any_port("127.0.0.1"))).c_str(), 1);
+// The service gives its token only when the test lets it, and never answers the check.
+TEST_F(LoginTest, TheNameIsCheckedWhileTheWindowDrawsOnAndGoesOnTrimmedFiveSecondsAfterThePress) {
+  Gate token;
+  Gate check;
+  Testing::HttpsService service(assets.Path() / "certificate.pem");
+  service.server.Post("/oauth/2.0/token", [&](const httplib::Request&, httplib::Response& out) {
+    token.Pass();
+    out.body = R"({"access_token": "T0KEN"})";
+  });
+  service.server.Post("/rest/2.0/solution/v1/text_censor/v2/user_defined",
+                      [&](const httplib::Request&, httplib::Response& out) {
+                        check.Pass();
+                        out.body = R"({"conclusionType": 1})";
+                      });
+  setenv("OVANTA_CENSOR_HOST", service.Start().c_str(), 1);
+  const ScopeExit end([&] {
+    token.Open();
+    check.Open();
+    unsetenv("OVANTA_CENSOR_HOST");
+    unsetenv("SSL_CERT_FILE");
+  });
   LogIn();
-  WaitFor<NicknameWindow>()->SetSpeciesName("  Kelp Eel ");
-  const auto start = std::chrono::steady_clock::now();
+  const Ref<NicknameWindow> window = WaitFor<NicknameWindow>();
+  window->SetSpeciesName("  Kelp Eel ");
   Press("Frame/Confirm");
+  const auto pressedAt = Time::SteadyNow();
+  const auto playUntil = [&](std::chrono::milliseconds time) {
+    PlayUntil([&] { return Time::SteadyNow() - pressedAt >= time; });
+  };
+  ASSERT_TRUE(token.AwaitArrivals(1));
+
+  playUntil(4500ms);
+  EXPECT_TRUE(window->IsChecking());
+  EXPECT_EQ(TextAt("SignInNicknameWindow/Frame/Confirm/Label"), "Checking…");
+  Press("Frame/Confirm");
+  window->OnBtnSureClick();
+  token.Open();
+  ASSERT_TRUE(check.AwaitArrivals(1));
+
+  playUntil(4900ms);
+  EXPECT_FALSE(window->IsDone());
+  PlayUntil([&] { return window->IsDone(); });
+  EXPECT_THAT(Time::SteadyNow() - pressedAt, AllOf(Ge(5000ms), Lt(5100ms)));
   WaitFor<HomePage>();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 6500ms);
-  unsetenv("OVANTA_CENSOR_HOST");
   Play(0.5F);
   EXPECT_EQ(TextAt("Account/Nickname"), "Kelp Eel");
-  EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("not checked")));
+  EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("no answer within 5 s")));
+  EXPECT_EQ(token.Arrivals(), 1);
+  EXPECT_EQ(check.Arrivals(), 1);
 }
 
 TEST_F(LoginTest, TheHomePageShowsANewNameOnlyWhenTheServerTakesIt) {
@@ -271,7 +381,15 @@ TEST_F(NameFilterTest, TypingStopsAtSixteenWithWideCharactersCountingTwice) {
                                                                  {"", u'\x85', false},
                                                                  {"", u'\u202E', false},
                                                                  {"", u'\u2066', false},
-                                                                 {"", u'\u2069', false}}) {
+                                                                 {"", u'\u2069', false},
+                                                                 {"", u'\u200B', false},
+                                                                 {"", u'\u200F', false},
+                                                                 {"", u'\u2028', false},
+                                                                 {"", u'\u2029', false},
+                                                                 {"", u'\u061C', false},
+                                                                 {"", u'\uFEFF', false},
+                                                                 {"", u'\u200A', true},
+                                                                 {"", u'\u2010', true}}) {
     EXPECT_EQ(NicknameWindow::OnValidateInput(text, 0, added) != 0, isAccepted)
         << text << int{added};
   }

@@ -29,12 +29,14 @@ class ScriptedServer::Peer final : public IPeer {
     if (_server.sendsFrames || command != Command::SyncFrame) connection->Send(frame);
   }
   void Close() override { connection->Close(); }
+  const std::string& Address() const override { return connection->Address(); }
 
   std::shared_ptr<Connection> connection;
 
  private:
   void Receive(Command command, std::string_view body) {
     ++_server.counts[command];
+    if (_server.drops.contains(command)) return Close();
     if (!_server.refusals.contains(command)) return _lobby.Receive(*this, command, body);
     ProtoSync::Request request;
     request.ParseFromString(std::string(body));

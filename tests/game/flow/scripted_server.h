@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "server/net/wire.h"
@@ -25,6 +26,8 @@ class ScriptedServer {
 
   /// The error code with which a request is answered, for as long as it is listed.
   std::map<Command, int> refusals;
+  /// A request listed here closes its connection in place of an answer.
+  std::set<Command> drops;
   /// How often each request has come.
   std::map<Command, int> counts;
   /// Off, the world's frames are lost on their way.

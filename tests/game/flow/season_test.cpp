@@ -1,4 +1,5 @@
 #include "engine/core/application.h"
+#include "engine/localization/localization.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets/slider.h"
 #include "game/body/body_controller.h"
@@ -6,9 +7,11 @@
 #include "game/body/editor/biology_editor_helper.h"
 #include "game/core/config/client_config.h"
 #include "game/flow/dialogs/new_attach_unlock_tip.h"
+#include "game/flow/dialogs/ui_toast.h"
 #include "game/flow/home/home_page.h"
 #include "game/flow/hud/gaming_panel.h"
 #include "game/flow/login/start_page.h"
+#include "game/flow/nickname/nickname_window.h"
 #include "game/flow/play/play_watchers.h"
 #include "game/flow/prepare/preparation_area_page.h"
 #include "game/flow/summary/extinct_window.h"
@@ -116,6 +119,36 @@ TEST_F(SeasonTest, AModeWithoutBudgetsOrARefusedStreamReboots) {
   WaitFor<StartPage>();
   ExpectToast("flow_failed");
   EXPECT_THAT(log.TakeErrors(), testing::Contains("开启同步推流失败，流程中断"));
+}
+
+// A request that the loss ends is no refusal, and the reboot alone tells the player of it.
+TEST_F(SeasonTest, ARequestCutOffByALostConnectionSaysNothingOfItsOwn) {
+  const auto cutAt = [&](Command command, const std::function<void()>& ask) {
+    SCOPED_TRACE(static_cast<int>(command));
+    server->drops = {command};
+    ask();
+    EXPECT_THAT(ToastsUntilTheStartPage(),
+                testing::ElementsAre(Localization::FindTranslation("connection_lost")));
+    server->drops.clear();
+    LogIn();
+  };
+  cutAt(Command::NameChange, [&] {
+    Press("HomePage/Account");
+    WaitFor<NicknameWindow>()->SetSpeciesName("Selkie");
+    Press("Frame/Confirm");
+  });
+  WaitFor<HomePage>();
+  cutAt(Command::Join, [&] { JoinSurvival(); });
+  StartPlaying();
+  cutAt(Command::BodyUpload, [&] {
+    OpenEditor();
+    Game::Make<EditMode::BiologyEditor>()->FinishEditBody(true);
+  });
+  cutAt(Command::SummaryGet, [] {});
+  PlayUntil([] { return !OverlayGroup()->Exists<UiToast>(); });
+  LeaveSummary();
+  EXPECT_EQ(server->counts[Command::SummaryGet], 2);
+  log.TakeErrors();
 }
 
 TEST_F(SeasonTest, ASeasonThatTheServerKeepsDenyingIsNotWaitedForForEver) {

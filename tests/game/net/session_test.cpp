@@ -200,25 +200,40 @@ TEST_F(SessionTest, SettingTheDevicesClockNeitherDropsNorKeepsAConnection) {
   log.TakeInfos();
 }
 
-TEST_F(SessionTest, OnlyTheHeartbeatFindsThatThePeerIsGone) {
-  Connect();
-  At(4s);
-  Settle();
-  peer->Close();
-  At(9s);
-  EXPECT_THAT(log.TakeInfos(), IsEmpty());
-  At(9100ms);
-  At(14s);
-  EXPECT_THAT(log.TakeInfos(), ElementsAre("[session-0][Heart Beat] Send"));
-  At(19s);
-  EXPECT_TRUE(session->IsConnected());
-  log.TakeInfos();
+TEST_F(SessionTest, APeerThatEndsTheStreamOrBreaksItIsGoneAtOnce) {
+  for (const bool isAbrupt : {false, true}) {
+    SCOPED_TRACE(isAbrupt ? "broken" : "ended");
+    disconnects = 0;
+    Connect();
+    Settle();
+    if (isAbrupt) {
+      peer->Close();
+    } else {
+      peer->Write(Frame(2001, ""));
+      peer->EndStream();
+    }
+    // No clock had to move, and what came before an orderly end is still delivered.
+    ASSERT_TRUE(Pump(*runtime, [&] { return disconnects > 0; }));
+    EXPECT_EQ(session->GetStatus(), SessionStatus::DisConnected);
+    const std::vector<std::string> delivered =
+        isAbrupt ? std::vector<std::string>{"3001"} : std::vector<std::string>{"3001", "2001"};
+    EXPECT_EQ(received, delivered);
+    At(60s);
+    EXPECT_EQ(disconnects, 1);
+    EXPECT_THAT(log.TakeInfos(), IsEmpty());
+    client->Close();
+    received.clear();
+    Time::SetSteadyNow(kSteadyStart);
+  }
+}
 
-  At(19100ms);
+TEST_F(SessionTest, AClosedSocketIsNoLossOfItsOwn) {
+  Connect();
+  session->Close();
+  peer->EndStream();
   At(60s);
-  EXPECT_EQ(session->GetStatus(), SessionStatus::DisConnected);
-  EXPECT_EQ(disconnects, 1);
-  EXPECT_THAT(log.TakeInfos(), ElementsAre("[session-0][Heart Beat][10秒] Timeout"));
+  EXPECT_EQ(disconnects, 0);
+  EXPECT_EQ(session->GetStatus(), SessionStatus::Disposed);
 }
 
 TEST_F(SessionTest, ClosesWithSendsAndReceivesInFlight) {

@@ -130,6 +130,8 @@ void Peer::Close() {
   close(std::exchange(_socket, -1));
 }
 
+void Peer::EndStream() const { Check(shutdown(_socket, SHUT_WR)); }
+
 Port::Port() : _socket(Check(socket(AF_INET, SOCK_STREAM, 0))) {
   LimitWaits(_socket);
   sockaddr_in address = Loopback(0);

@@ -43,6 +43,8 @@ class Peer {
   bool SeesTheEnd() const;
   /// Abruptly, so that the other side's sends fail.
   void Close();
+  /// In order: the other side reads the end of the stream.
+  void EndStream() const;
 
  private:
   int _socket;
