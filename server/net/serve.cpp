@@ -41,25 +41,27 @@ void Serve(boost::asio::io_context& context, const std::function<void()>& step) 
   for (auto due = Clock::now(); !context.stopped();) {
     const auto started = Clock::now();
     step();
-    // Whatever has come in gets its turn however late the frame is, each connection's handlers a
-    // few frames at most, and so do the signals: an overloaded server slows its seasons only.
-    context.poll();
 
     const auto now = Clock::now();
     due += kFrame;
     if (due > now) {
       lateFrames = 0;
-    } else if (due < now - kMostBehind) {
+      // Handlers run one at a time, each connection's in turn, until the next frame is due.
+      context.run_until(due);
+      continue;
+    }
+    if (due < now - kMostBehind) {
       due = now - kMostBehind;
       if (++lateFrames == kFramesPerSecond) {
         Log::Warn(fmt::format(
-            "The seasons fall behind: a frame takes {} ms to step and serve, longer than its {} ms",
+            "The seasons fall behind: a frame takes {} ms to step, longer than its {} ms",
             std::chrono::duration_cast<std::chrono::milliseconds>(now - started).count(),
             std::chrono::duration_cast<std::chrono::milliseconds>(kFrame).count()));
       }
     }
-    // Handlers run one at a time, each connection's in turn, until the next frame is due.
-    context.run_until(due);
+    // However late the frame, whatever has come in gets its turn, each connection's few frames,
+    // and so do the signals: an overloaded server slows its seasons only.
+    context.poll();
   }
 }
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <numeric>
 #include <optional>
 #include <ranges>
@@ -68,6 +69,7 @@ std::string RequestFrame(int command, const google::protobuf::Message& message) 
 class LiveServer {
  public:
   static constexpr int kStop = SIGUSR1;
+  static constexpr int kManyAccounts = 1'000'000;
   static constexpr const char* kLongSeason =
       R"({"roundTime": 600, "waitGamerJoinSecs": 0, "waitGameBeginSecs": 0, "maxTeam": 1})";
 
@@ -83,8 +85,11 @@ class LiveServer {
     _folder.Write("config/season.json", season);
     _listener.emplace(_context, asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), 0),
                       mostConnections);
-    _lobby.emplace(
-        Ovanta::Server::Lobby::Options{_folder.Path() / "data", _folder.Path() / "config", 7});
+    // Every player here connects from one address, and many make accounts.
+    _lobby.emplace(Ovanta::Server::Lobby::Options{.dataFolder = _folder.Path() / "data",
+                                                  .configFolder = _folder.Path() / "config",
+                                                  .seed = 7,
+                                                  .newAccountsPerMinute = kManyAccounts});
     _port = _listener->Port();
     // The program's signals would end the tests.
     _signals.async_wait([this](auto, int) { _context.stop(); });
@@ -462,7 +467,73 @@ TEST(Live, MemoryStaysFlatOverAbandonedSeasons) {
   const auto growth = static_cast<std::ptrdiff_t>(memory.back()) - std::ptrdiff_t(memory[1]);
   const auto perSeason = growth / ((rounds - 1) * seasonsPerRound);
   fmt::print("{} bytes a season after the first round\n", perSeason);
-  EXPECT_LT(perSeason, 5'000);
+  // The heap grows by about 1 KB a season; resident memory by up to five, as the summaries stay
+  // spread over pages that the seasons around them used.
+  EXPECT_LT(perSeason, 10'000);
+}
+
+/// Only a measurement: the size of the stream over a whole season of six species, the shipped
+/// rules but for the waits, and what its parts take.
+TEST(Live, TheStreamOfASeason) {
+  if (Setting("OVANTA_MEASURE_SECONDS", 0) == 0) GTEST_SKIP() << "A measurement only";
+  LiveServer server(1024, R"({"waitGamerJoinSecs": 0, "waitGameBeginSecs": 0})");
+  Player player(server.Port());
+  Dive(player, "measuring");
+  struct Second {
+    int frames = 0;
+    std::size_t bytes = 0, most = 0, agentBytes = 0, foodBytes = 0, eventBytes = 0;
+    std::size_t agents = 0, foods = 0, foodsChanged = 0;
+  };
+  std::vector<Second> seconds;
+  std::vector<int> lastFoods;
+  const auto start = Clock::now();
+  for (const auto deadline = start + 660s; const auto frame = player.Next(deadline);) {
+    if (frame->first == 3003) break;
+    Wire::Sync sync;
+    Wire::SyncFrame snapshot;
+    if (frame->first != 3001 || !sync.ParseFromString(frame->second) ||
+        !sync.body().UnpackTo(&snapshot)) {
+      continue;
+    }
+    const auto second = static_cast<std::size_t>((Clock::now() - start) / 1s);
+    if (seconds.size() <= second) seconds.resize(second + 1);
+    Second& figures = seconds[second];
+    const std::size_t bytes = frame->second.size() + 6;
+    ++figures.frames;
+    figures.bytes += bytes;
+    figures.most = std::max(figures.most, bytes);
+    for (const auto& agent : snapshot.agents()) figures.agentBytes += agent.ByteSizeLong() + 2;
+    for (const auto& food : snapshot.foods()) figures.foodBytes += food.ByteSizeLong() + 2;
+    figures.eventBytes += snapshot.event_json().size();
+    figures.agents += snapshot.agents_size();
+    figures.foods += snapshot.foods_size();
+    std::vector<int> foods;
+    for (const auto& food : snapshot.foods()) foods.push_back(food.agent_id());
+    std::ranges::sort(foods);
+    std::vector<int> changed;
+    std::ranges::set_symmetric_difference(foods, lastFoods, std::back_inserter(changed));
+    figures.foodsChanged += changed.size();
+    lastFoods = std::move(foods);
+  }
+  fmt::print(
+      "second  frames  bytes/frame  most  agents  foods  foods changed  agent/food/event bytes\n");
+  for (std::size_t i = 0; i < seconds.size(); i += 15) {
+    const Second& s = seconds[i];
+    if (s.frames == 0) continue;
+    fmt::print("{:6}  {:6}  {:11}  {:4}  {:6}  {:5}  {:13}  {}/{}/{}\n", i, s.frames,
+               s.bytes / s.frames, s.most, s.agents / s.frames, s.foods / s.frames,
+               s.foodsChanged / s.frames, s.agentBytes / s.frames, s.foodBytes / s.frames,
+               s.eventBytes / s.frames);
+  }
+  std::size_t frames = 0, bytes = 0, most = 0;
+  for (const Second& s : seconds) {
+    frames += s.frames;
+    bytes += s.bytes;
+    most = std::max(most, s.bytes);
+  }
+  ASSERT_GT(frames, 0U);
+  fmt::print("{} frames, {} bytes a frame, {} KB in all; the busiest second {} KB\n", frames,
+             bytes / frames, bytes / 1024, most / 1024);
 }
 
 /// Pings from each player, and counts those answered and those closed within two seconds.

@@ -161,14 +161,18 @@ TEST_F(LoginTest, AfterARefusalALostConnectionIsMadeAnewByTheNextLogin) {
   PlayUntil([&] { return server->counts[Command::Login] == 2; });
   server->drops.clear();
   const double lostAt = Time::Seconds();
+  std::optional<double> sentAt;
   bool isAnythingTold = false;
   PlayUntil([&] {
+    if (!sentAt && server->counts[Command::Login] == 3) sentAt = Time::Seconds();
     isAnythingTold |= OverlayGroup()->Exists<DialogBox>() || OverlayGroup()->Exists<UiToast>();
     return static_cast<bool>(Shown<NicknameWindow>());
   });
   EXPECT_FALSE(isAnythingTold);
-  // It waited as after one refusal, and then logged in on its second connection.
-  EXPECT_NEAR(Time::Seconds() - lostAt, 1, 0.5);
+  // It waited as after one refusal, not two, and logged in on its second connection. The wait is
+  // on the game's clock, and what the sockets take only adds to it.
+  ASSERT_TRUE(sentAt);
+  EXPECT_THAT(*sentAt - lostAt, testing::AllOf(testing::Ge(1), testing::Lt(2)));
   EXPECT_EQ(server->counts[Command::ServerSetting], 2);
   EXPECT_EQ(server->counts[Command::Login], 3);
   // The login is done with the connection: a later loss reboots.
