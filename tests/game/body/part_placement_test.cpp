@@ -380,6 +380,21 @@ TEST_F(PartPlacementTest, AShapedDesignSurvivesPlayAndReopening) {
   for (std::size_t i = 0; i < places.size(); ++i) EXPECT_TRUE(Near(played[i], places[i], 2e-3F));
 }
 
+TEST_F(PartPlacementTest, AReopenedPartOnTheHeadStillGrowsWithTheWheel) {
+  // It has no copy to meet; the wheel stopped it at once when it was taken for one half of a pair.
+  Drop("zui2", {0, 3});
+  const auto stored = body->CreateBodyMetaData();
+  ASSERT_FALSE(stored->attacheMetas.at(0).isMirrorAttachExist);
+  body->Recovery();
+  body = MakeEditorBody();
+  body->RebuildBody(*stored, BodyType::BiologyEditor);
+  Step();
+  const Ref<AttachEntry> mouth = Shown(*body).at(0);
+  TurnTheWheel(mouth, 0.25F, 4);
+  EXPECT_EQ(mouth->GetTransform().LocalScale().x, 2);
+  EXPECT_EQ(Shown(*body).size(), 1);
+}
+
 TEST_F(PartPlacementTest, ANewPartsIdIsNoneOfTheStoredOnes) {
   const auto stored = Robot({{"zui1", 0}, {"qi", 90}});
   stored->attacheMetas[0].hash = 3;
