@@ -28,6 +28,8 @@ class Animator final : public Component {
   static void Describe(TypeBuilder<Animator>& type);
 
   std::span<const AnimatorParameter> Parameters() const;
+  /// What it plays; null when it has none.
+  const std::shared_ptr<const AnimatorController>& Controller() const { return controller; }
   float GetFloat(AnimatorKey key) const { return static_cast<float>(Get(key)); }
   void SetFloat(AnimatorKey key, float value) { Set(key, value); }
   int GetInteger(AnimatorKey key) const { return static_cast<int>(Get(key)); }

@@ -1,5 +1,10 @@
 #include "game/body/placement/dynamic_body_contactor.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/animation/channel_binding.h"
+#include "engine/animation/layer_player.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -37,36 +42,147 @@ bool IsOnEnd(Vector3 outward, Vector3 point, const Transform& body, float fuseAn
   return true;
 }
 
-/// A part's own motion, and its pulse in the player's hand, swell it to up to this much of its
-/// size; only the bounce with which it arrives goes further, for a moment.
-constexpr float kMotionSwell = 1.15F;
+/// The states in which a part rests in the editor, beside what each other layer plays by itself:
+/// on its own, and in the player's hand. What it plays as it arrives, its action and its bounce,
+/// goes further, for a moment only.
+constexpr std::array<std::string_view, 2> kRestingStates{"Life.Idle", "Life.Held"};
+/// Times sampled over a cycle of the resting state, and of each other layer against each of them:
+/// enough that a swing peaks within a hundredth of its reach of a sample.
+constexpr int kSamples = 24;
+constexpr int kSamplesBeside = 12;
 
-/// The part's shape as its template sculpts it, in the part's own space, swollen as far as its
-/// motion takes it. That is its base and all, where the box that the player picks it by leaves the
-/// base out; and its motion itself is left out, since it would change a placement from one frame to
-/// the next.
-std::vector<Vector3> SculptedShape(std::string_view attachType) {
+/// Whether a vertex belongs to what the part blows off, such as a spout's bubbles, which drift away
+/// and are no longer the part.
+bool IsBlownOff(const SkinnedMeshRenderer& skin, const MeshData& mesh, std::size_t vertex) {
+  if (mesh.boneWeights.empty()) return false;
+  return std::ranges::any_of(mesh.boneWeights[vertex], [&](const BoneWeight& bound) {
+    const auto& bone = skin.Bones().at(static_cast<std::size_t>(bound.boneIndex));
+    return bound.weight > 0 && bone->GetSceneObject().Name().starts_with("Bubble");
+  });
+}
+
+/// Adds the vertices of the part as it is posed now, in its own space.
+void AddPosed(const SceneObject& part, std::vector<Vector3>& shape) {
+  const Matrix4 toPart = part.GetTransform().WorldToLocal();
+  for (const auto& shown : part.GetComponentsInChildren<Renderer>(true)) {
+    if (const auto skin = shown.As<SkinnedMeshRenderer>()) {
+      if (!skin->SharedMesh()) continue;
+      const MeshData& mesh = skin->SharedMesh()->Data();
+      const Matrix4 toPartFromMesh = toPart * skin->GetTransform().LocalToWorld();
+      const std::vector<Vector3> baked = skin->BakeMesh().vertices;
+      for (std::size_t i = 0; i < baked.size(); ++i) {
+        if (!IsBlownOff(*skin, mesh, i)) shape.push_back(MultiplyPoint(toPartFromMesh, baked[i]));
+      }
+    } else if (const auto rigid = shown.As<MeshRenderer>(); rigid && rigid->mesh) {
+      const Matrix4 toPartFromMesh = toPart * rigid->GetTransform().LocalToWorld();
+      for (const Vector3& vertex : rigid->mesh->Data().vertices) {
+        shape.push_back(MultiplyPoint(toPartFromMesh, vertex));
+      }
+    }
+  }
+}
+
+/// The corners of the outline of the points as seen along the view, each with its own depth. A part
+/// is only ever turned about the view, so how far it reaches to either side is how far these do.
+std::vector<Vector3> Outline(std::vector<Vector3> points) {
+  std::ranges::sort(points,
+                    [](Vector3 a, Vector3 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  if (points.size() < 3) return points;
+  const auto turn = [](Vector3 o, Vector3 a, Vector3 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+  };
+  std::vector<Vector3> outline(points.size() * 2);
+  std::size_t count = 0;
+  for (const Vector3& point : points) {
+    while (count >= 2 && turn(outline[count - 2], outline[count - 1], point) <= 0) --count;
+    outline[count++] = point;
+  }
+  const std::size_t lower = count + 1;
+  for (auto it = std::next(points.rbegin()); it != points.rend(); ++it) {
+    while (count >= lower && turn(outline[count - 2], outline[count - 1], *it) <= 0) --count;
+    outline[count++] = *it;
+  }
+  outline.resize(count - 1);
+  return outline;
+}
+
+/// The space that a part of that kind sweeps through in the editor, in its own space: its base and
+/// all, where the box that the player picks it by leaves the base out, and as far as each of its
+/// clips takes it. It scales with the part, so one measure serves each kind.
+std::vector<Vector3> MeasureSweptShape(std::string_view attachType) {
   const auto sculpted =
       AssetManagement::Asset::Load<SceneObject>(Prefix::AttachTemplate(attachType));
   std::vector<Vector3> shape;
   if (!sculpted) return shape;
-  const Matrix4 toPart =
-      glm::scale(Matrix4(1), Vector3(kMotionSwell)) * sculpted->GetTransform().WorldToLocal();
-  const auto add = [&](const Transform& shown, const std::shared_ptr<Mesh>& mesh) {
-    if (!mesh) return;
-    const Matrix4 toPartFromMesh = toPart * shown.LocalToWorld();
-    for (const Vector3& vertex : mesh->Data().vertices) {
-      shape.push_back(MultiplyPoint(toPartFromMesh, vertex));
-    }
+  AddPosed(*sculpted, shape);
+  const auto animator = sculpted->GetComponent<Animator>();
+  const std::shared_ptr<const AnimatorController> controller =
+      animator ? animator->Controller() : nullptr;
+  if (!controller) return Outline(std::move(shape));
+
+  std::vector<ChannelBinding> bindings;
+  std::vector<Vector4> rest;
+  for (const AnimationChannel& channel : controller->Channels()) {
+    ChannelBinding& binding = bindings.emplace_back();
+    Log::Guarded([&] { binding = ChannelBinding(channel, *sculpted); });
+    rest.push_back(binding.Rest());
+  }
+  std::vector<double> values;
+  for (const AnimatorParameter& parameter : controller->Parameters()) {
+    values.push_back(parameter.defaultBool ? 1 : parameter.defaultFloat);
+  }
+  // Each layer in a state, past its fade so that it shows that state alone.
+  std::vector<const AnimationEvent*> events;
+  const auto settle = [&](LayerPlayer& player) {
+    if (player.State().clips.empty()) return false;
+    player.Advance(player.State().fade + 1, values, events);
+    return true;
   };
-  for (const auto& shown : sculpted->GetComponentsInChildren<Renderer>(true)) {
-    if (const auto skin = shown.As<SkinnedMeshRenderer>()) {
-      add(skin->GetTransform(), skin->SharedMesh());
-    } else if (const auto rigid = shown.As<MeshRenderer>()) {
-      add(rigid->GetTransform(), rigid->mesh);
+  std::vector<LayerPlayer> resting;
+  std::vector<LayerPlayer> beside;
+  for (const AnimatorLayer& layer : controller->Layers()) {
+    bool isResting = false;
+    for (const std::string_view state : kRestingStates) {
+      LayerPlayer player(layer, rest.size());
+      if (!player.Play(state, 0)) continue;
+      isResting = true;
+      if (settle(player)) resting.push_back(std::move(player));
+    }
+    if (LayerPlayer player(layer, rest.size()); !isResting && settle(player)) {
+      beside.push_back(std::move(player));
     }
   }
-  return shape;
+  // The other layers are sampled against each time of the resting state.
+  const auto playAt = [](LayerPlayer& player, int sample, int samples) {
+    player.Play(player.State().fullPathHash, static_cast<double>(sample) / samples);
+  };
+  std::vector<Vector4> pose;
+  for (LayerPlayer& still : resting) {
+    for (int at = 0; at < kSamples; ++at) {
+      for (int besideAt = 0; besideAt < (beside.empty() ? 1 : kSamplesBeside); ++besideAt) {
+        pose = rest;
+        playAt(still, at, kSamples);
+        still.Apply(pose, rest);
+        for (LayerPlayer& other : beside) {
+          playAt(other, besideAt, kSamplesBeside);
+          other.Apply(pose, rest);
+        }
+        for (std::size_t i = 0; i < bindings.size(); ++i) bindings[i].Write(pose[i]);
+        AddPosed(*sculpted, shape);
+      }
+    }
+  }
+  // The template is shared: it is left at rest.
+  for (std::size_t i = 0; i < bindings.size(); ++i) bindings[i].Write(rest[i]);
+  return Outline(std::move(shape));
+}
+
+/// Measured once for each kind.
+const std::vector<Vector3>& SweptShape(const std::string& attachType) {
+  static std::map<std::string, std::vector<Vector3>, std::less<>> measured;
+  const auto found = measured.find(attachType);
+  if (found != measured.end()) return found->second;
+  return measured.emplace(attachType, MeasureSweptShape(attachType)).first->second;
 }
 
 }  // namespace
@@ -106,7 +222,7 @@ void DynamicBodyContactor::Contact(const Ref<AttachEntry>& entry) {
   _transform = entry->GetTransform();
   _defaultNormal = _transform->Up();
   _pointDetector = PointDetectorFor(entry->attachDirection);
-  _shape = SculptedShape(entry->attachType);
+  _shape = &SweptShape(entry->attachType);
   _drags = entry->OnMouseDrag.Subscribe({this, [this](Vector3) { StartDragging(); }});
   _bakes = EventSystem::Subscribe<>(*Game::Events(),
                                     Events::GlobalEvents::Keys::BiologyEditorBodyMeshChanged,
@@ -167,7 +283,8 @@ TransformInfo DynamicBodyContactor::UpdateTransform() {
 
 void DynamicBodyContactor::KeepClearOfItsCopy() {
   // Narrowing the body brings a resting pair together. It shrinks until it clears, as the wheel
-  // stops it, and where even its smallest would meet its copy the two join up.
+  // stops it, and where even its smallest would meet its copy it moves out or joins up, as a drop
+  // there would.
   if (_isFuse || !ReachesItsCopy()) return;
   const float was = _transform->LocalScale().x;
   _transform->SetLocalScale(Vector3(_entry->minScale));
@@ -180,7 +297,7 @@ void DynamicBodyContactor::KeepClearOfItsCopy() {
   const Vector3 position = _transform->Position();
   std::optional<RaycastHit> hit = _pointDetector(position, body);
   if (!hit) return;
-  Join(position, *hit);
+  if (!MoveOut(position, *hit)) Join(position, *hit);
   _vertex = VirtualVertex::CreateByRayHit(*hit, *_body->meshRenderer, *_transform);
   _callbacks.onAttach(&_vertex);
 }
@@ -309,7 +426,8 @@ bool DynamicBodyContactor::ReachesItsCopy() const {
   const Transform& body = _body->GetTransform();
   const float midline = glm::dot(body.Position(), body.Right());
   const Matrix4& toWorld = _transform->LocalToWorld();
-  return std::ranges::any_of(_shape, [&](Vector3 vertex) {
+  if (_shape == nullptr) return false;
+  return std::ranges::any_of(*_shape, [&](Vector3 vertex) {
     return glm::dot(MultiplyPoint(toWorld, vertex), body.Right()) > midline;
   });
 }
