@@ -1,10 +1,14 @@
 #include "game/body/attach/editor_attach_control_helper.h"
 
+#include "engine/input/input.h"
 #include "game/body/body_controller.h"
+#include "game/body/editor/biology_editor.h"
 #include "game/body/placement/dynamic_body_contactor.h"
+#include "game/core/game.h"
 #include "game/core/numbers/narrow.h"
 #include "game/core/util/game_utils.h"
 #include "game/flow/dialogs/dna_tip_toast.h"
+#include "toolkit/ioc/container_extensions.h"
 
 namespace Ovanta::Body {
 
@@ -43,6 +47,17 @@ void EditorAttachControlHelper::StartOnSkin(const Metadata::AttachMetadata& meta
                      !metadata.isMirrorAttachExist);
   CreateMirror();
   mirror->SetActive(metadata.isMirrorAttachExist);
+}
+
+void EditorAttachControlHelper::OnUpdate() {
+  AttachControlHelperBase::OnUpdate();
+  if (entry && IsInHand() && IOC::Exists<EditMode::BiologyEditor>(Game::Context())) {
+    Game::Make<EditMode::BiologyEditor>()->KeepWithin(entry->GetTransform());
+  }
+}
+
+bool EditorAttachControlHelper::IsInHand() const {
+  return contactor && Placement().IsMouseDragging() && !Placement().IsAttached();
 }
 
 DynamicBodyContactor& EditorAttachControlHelper::Placement() const {
@@ -89,8 +104,13 @@ void EditorAttachControlHelper::OnDetach() {
 void EditorAttachControlHelper::ShowPrice(int sign) const {
   const auto* config = Util::GameUtils::GetDataConfig(*controller, controller->GameMode());
   if (config == nullptr || config->price == 0) return;
-  UI::DnaTipToast::ShowAtWorldPosition(entry->GetTransform().Position(),
-                                       Config::Narrow(std::int64_t{sign} * config->price));
+  // Where the part was let go, and never over the controls around the creature.
+  std::optional<Rect> area;
+  if (IOC::Exists<EditMode::BiologyEditor>(Game::Context())) {
+    area = Game::Make<EditMode::BiologyEditor>()->FreeArea();
+  }
+  UI::DnaTipToast::ShowAtScreenPosition(Input::Instance().MousePosition(),
+                                        Config::Narrow(std::int64_t{sign} * config->price), area);
 }
 
 }  // namespace Ovanta::Body

@@ -12,11 +12,15 @@ class EditorAttachControlHelper final : public AttachControlHelperBase {
  public:
   void Initialize(AttachController& part, const AttachBuildContext& context) override;
   std::optional<Metadata::AttachMetadata> Serialize() override;
+  /// Follows the pointer, on no place of the body.
+  bool IsInHand() const;
 
  private:
   void StartInHand();
   void StartOnSkin(const Metadata::AttachMetadata& metadata);
   DynamicBodyContactor& Placement() const;
+  /// A part in the hand is drawn where the pointer holds it, but never over the controls.
+  void OnUpdate() override;
 
   void OnSelectStateChange(bool selected) const;
   void OnAttach(const VirtualVertex* vertex) const;

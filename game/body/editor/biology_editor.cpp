@@ -2,9 +2,11 @@
 
 #include "engine/input/input.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/body/attach/attach_controller.h"
+#include "game/body/attach/editor_attach_control_helper.h"
 #include "game/core/config/client_config.h"
 #include "game/core/game.h"
 #include "game/core/numbers/narrow.h"
@@ -13,6 +15,14 @@
 namespace Ovanta::EditMode {
 
 using namespace Body;
+
+namespace {
+
+/// How far, as a share of the room, a creature may reach beyond it while a part is dragged: less
+/// than the margin between the room and the catalogue.
+constexpr float kHeldOverreach = 0.03F;
+
+}  // namespace
 
 void BiologyEditor::Describe(TypeBuilder<BiologyEditor>& type) {
   type.Base<Component>()
@@ -61,20 +71,30 @@ void BiologyEditor::AddSize(int delta) {
 }
 
 void BiologyEditor::PlaceBody(Vector2 position, Vector2 room) {
+  _roomCentre = position;
   FitBody(room);
   _body->SetPosition({position + _shift, _body->Position().z});
   PlaceHandles();
 }
 
+Rect BiologyEditor::FreeArea() const {
+  const Camera& camera = *Camera::Main();
+  const float z = _body->Position().z;
+  const Vector2 low(camera.WorldToScreenPoint({_roomCentre - _room / 2.0F, z}));
+  const Vector2 high(camera.WorldToScreenPoint({_roomCentre + _room / 2.0F, z}));
+  return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+}
+
 void BiologyEditor::FitBody(Vector2 room) {
-  // A part in the player's hand would count too, so the size waits until it is let go.
-  if (Input::Instance().IsMouseHeld()) return;
+  // While the pointer is held, the creature may only shrink, so that a part in the player's hand
+  // never reaches over the controls.
+  const bool isHeld = Input::Instance().IsMouseHeld();
   _isRefitting = _isRefitting || room != _room;
   _room = room;
   // Baking every skin costs more than a frame should, and the creature mostly holds still.
   if (std::vector<float> pose = ShownPose(); pose != _shownPose) {
     _shownPose = std::move(pose);
-    _extent = Extent();
+    _extent = Extent(Shown(), _body->Position());
   }
   const auto [low, high] = _extent;
   const Vector2 size = high - low;
@@ -83,15 +103,51 @@ void BiologyEditor::FitBody(Vector2 room) {
   const float scale = transform.LocalScale().x;
   const Vector2 ratio = room / size;
   const float fitting = std::min(1.0F, scale * std::min(ratio.x, ratio.y));
-  if (std::exchange(_isRefitting, false) || fitting < scale) {
+  // While held, only once it reaches well over the room's edge, since each fit moves the body
+  // under the pointer.
+  const Vector2 edge = room / 2.0F + room * kHeldOverreach;
+  const bool overreaches = glm::any(glm::lessThan(_shift + low, -edge)) ||
+                           glm::any(glm::greaterThan(_shift + high, edge));
+  const bool isShrinking = fitting < scale && (!isHeld || overreaches);
+  const bool isRefitting = !isHeld && std::exchange(_isRefitting, false);
+  if (isShrinking || isRefitting) {
     transform.SetLocalScale(Vector3(fitting));
     // What it shows is centred, and not the body, since parts may reach out on one side only.
     _shift = -(low + high) / 2.0F * (fitting / scale);
   }
 }
 
-std::pair<Vector2, Vector2> BiologyEditor::Extent() const {
-  const Vector2 centre(_body->Position());
+void BiologyEditor::KeepWithin(Transform& part) const {
+  const Vector3 at = part.Position();
+  const auto [low, high] =
+      Extent(part.GetSceneObject().GetComponentsInChildren<Renderer>(), Vector2(at));
+  if (high.x < low.x) return;
+  const Vector2 from = _roomCentre - _room / 2.0F - low;
+  const Vector2 to = glm::max(from, _roomCentre + _room / 2.0F - high);
+  part.SetPosition({glm::clamp(Vector2(at), from, to), at.z});
+}
+
+std::vector<Ref<Renderer>> BiologyEditor::Shown() const {
+  std::vector<Ref<Renderer>> shown;
+  std::vector<Ref<Transform>> inHand;
+  for (const auto& part : _body->Attaches()) {
+    const auto* helper = dynamic_cast<const EditorAttachControlHelper*>(part->Helper().get());
+    if (helper != nullptr && helper->IsInHand()) inHand.push_back(part->Entry()->GetTransform());
+  }
+  // A part in the player's hand is not yet the creature's.
+  for (auto& renderer : _body->GetSceneObject().GetComponentsInChildren<Renderer>()) {
+    const Transform& transform = renderer->GetTransform();
+    if (std::ranges::none_of(inHand, [&](const Ref<Transform>& part) {
+          return &transform == part.Get() || transform.IsChildOf(*part);
+        })) {
+      shown.push_back(std::move(renderer));
+    }
+  }
+  return shown;
+}
+
+std::pair<Vector2, Vector2> BiologyEditor::Extent(const std::vector<Ref<Renderer>>& renderers,
+                                                  Vector2 centre) {
   Vector2 low(std::numeric_limits<float>::max());
   Vector2 high(std::numeric_limits<float>::lowest());
   const auto include = [&](Vector3 point) {
@@ -99,7 +155,7 @@ std::pair<Vector2, Vector2> BiologyEditor::Extent() const {
     high = glm::max(high, Vector2(point) - centre);
   };
   // By their vertices, since the boxes around a turned or skinned mesh reach well beyond it.
-  for (const auto& shown : _body->GetSceneObject().GetComponentsInChildren<Renderer>()) {
+  for (const auto& shown : renderers) {
     if (!shown->IsActiveAndEnabled()) continue;
     if (const auto skin = shown.As<SkinnedMeshRenderer>()) {
       for (const Vector3& vertex : skin->BakeMesh().vertices) {
@@ -125,7 +181,7 @@ std::vector<float> BiologyEditor::ShownPose() const {
     matrix[3] -= Vector4(centre, 0);
     pose.insert(pose.end(), &matrix[0][0], &matrix[0][0] + 16);
   };
-  for (const auto& shown : _body->GetSceneObject().GetComponentsInChildren<Renderer>()) {
+  for (const auto& shown : Shown()) {
     if (!shown->IsActiveAndEnabled()) continue;
     add(shown->GetTransform());
     if (const auto skin = shown.As<SkinnedMeshRenderer>()) {

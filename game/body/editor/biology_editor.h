@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "engine/math/shapes.h"
+#include "engine/render/renderer.h"
 #include "game/body/body_controller.h"
 #include "game/body/editor/body_scale_handle.h"
 #include "game/body/editor/edit_change.h"
@@ -49,6 +51,10 @@ class BiologyEditor final : public Component, public Tasks::ICompleteHandler<Edi
   /// Puts the body, with its handles, over that point of the world, and draws it small enough that
   /// it keeps within a room of that size around it. What it shows is centred there.
   void PlaceBody(Vector2 position, Vector2 room);
+  /// Where on the screen that room lies.
+  Rect FreeArea() const;
+  /// Moves a part in the player's hand as little as keeps all of it in the room.
+  void KeepWithin(Transform& part) const;
 
   /// In the scale mode the body holds still, and handles change its shape.
   bool IsScaleMode() const { return _isScaleMode; }
@@ -65,8 +71,11 @@ class BiologyEditor final : public Component, public Tasks::ICompleteHandler<Edi
   void OnDestroy() override;
   void OnSelectionChanged();
   void PlaceHandles();
-  /// The lowest and highest x and y that the body and all that it shows reach, from its centre.
-  std::pair<Vector2, Vector2> Extent() const;
+  /// The body and its parts, but not a part in the player's hand.
+  std::vector<Ref<Renderer>> Shown() const;
+  /// The lowest and highest x and y that the renderers reach, from that centre.
+  static std::pair<Vector2, Vector2> Extent(const std::vector<Ref<Renderer>>& renderers,
+                                            Vector2 centre);
   /// All that the extent depends on: where each shown mesh lies from the body's centre, how its
   /// bones bend it and how far its shapes swell it.
   std::vector<float> ShownPose() const;
@@ -83,6 +92,7 @@ class BiologyEditor final : public Component, public Tasks::ICompleteHandler<Edi
   /// it pulse.
   bool _isRefitting = true;
   Vector2 _room;
+  Vector2 _roomCentre;
   std::vector<float> _shownPose;
   std::pair<Vector2, Vector2> _extent;
   /// From the plate to the body's centre.

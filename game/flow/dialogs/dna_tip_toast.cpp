@@ -27,13 +27,20 @@ void DnaTipToast::Describe(TypeBuilder<DnaTipToast>& type) {
       .Field("delayDuration", &DnaTipToast::delayDuration);
 }
 
-void DnaTipToast::ShowAtCanvasPosition(Vector2 canvasPosition, int number) {
-  OverlayGroup()->Open<DnaTipToast, InitArg>(InitArg{canvasPosition, number}).Forget();
+void DnaTipToast::ShowAtCanvasPosition(Vector2 canvasPosition, int number,
+                                       std::optional<Rect> within) {
+  OverlayGroup()->Open<DnaTipToast, InitArg>(InitArg{canvasPosition, number, within}).Forget();
 }
 
-void DnaTipToast::ShowAtScreenPosition(Vector2 screenPosition, int number) {
-  ShowAtCanvasPosition(
-      Game::UI()->ScreenToCanvasPoint(RenderMode::ScreenSpaceOverlay, screenPosition), number);
+void DnaTipToast::ShowAtScreenPosition(Vector2 screenPosition, int number,
+                                       std::optional<Rect> screenArea) {
+  const auto toCanvas = [](Vector2 point) {
+    return Vector2(Game::UI()->ScreenToCanvasPoint(RenderMode::ScreenSpaceOverlay, point));
+  };
+  std::optional<Rect> within;
+  if (screenArea)
+    within = Rect::FromCorners(toCanvas(screenArea->Min()), toCanvas(screenArea->Max()));
+  ShowAtCanvasPosition(toCanvas(screenPosition), number, within);
 }
 
 void DnaTipToast::ShowAtWorldPosition(Vector3 worldPosition, int number) {
@@ -42,7 +49,23 @@ void DnaTipToast::ShowAtWorldPosition(Vector3 worldPosition, int number) {
 }
 
 void DnaTipToast::Initialize(InitArg arg) {
-  SetCanvasPosition(arg.canvasPosition).SetNumber(arg.number);
+  SetNumber(arg.number);
+  SetCanvasPosition(arg.within ? KeptWithin(arg.canvasPosition, *arg.within) : arg.canvasPosition);
+}
+
+Vector2 DnaTipToast::KeptWithin(Vector2 position, const Rect& area) {
+  // Its size is known once its text and row are laid out, which would otherwise wait for the draw.
+  label->Arrange();
+  for (const auto& element : labelTransform->GetSceneObject().GetComponents<UiElement>()) {
+    element->Arrange();
+  }
+  const Vector2 half = labelTransform->GetRect().Size() / 2.0F;
+  const Vector2 low = area.Min() + half;
+  const Vector2 high = glm::max(low, area.Max() - half);
+  const Vector2 kept = glm::clamp(position, low, high);
+  // It rises only as far as the area lets it.
+  _rise = std::min(floatingHeight, high.y - kept.y);
+  return kept;
 }
 
 DnaTipToast& DnaTipToast::Add(int number) {
@@ -73,7 +96,7 @@ void DnaTipToast::OnStart() {
 }
 
 Task<> DnaTipToast::OnOpen(CancellationToken ct) {
-  const Vector3 top = labelTransform->LocalPosition() + kUp * floatingHeight;
+  const Vector3 top = labelTransform->LocalPosition() + kUp * _rise.value_or(floatingHeight);
   TweenLocalPosition(*labelTransform, top, floatingDuration).Wait(ct).Forget();
   return FadeLabel(1, ct);
 }

@@ -1,6 +1,8 @@
 /// An amount of DNA, or a few words, floating up from a point of the screen.
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/text.h"
 #include "game/flow/view_prelude.h"
 
@@ -10,6 +12,8 @@ struct DnaTipArg {
   /// From the lower left corner of the overlay canvas.
   Vector2 canvasPosition;
   int number = 0;
+  /// Where on the canvas the label must keep as it rises; anywhere when empty.
+  std::optional<Rect> within;
 };
 
 class DnaTipToast final : public UiViewBase, public IUiViewInitialization<DnaTipArg> {
@@ -19,8 +23,11 @@ class DnaTipToast final : public UiViewBase, public IUiViewInitialization<DnaTip
   static void Describe(TypeBuilder<DnaTipToast>& type);
 
   /// Each opens a new toast, and does not wait for it.
-  static void ShowAtCanvasPosition(Vector2 canvasPosition, int number);
-  static void ShowAtScreenPosition(Vector2 screenPosition, int number);
+  static void ShowAtCanvasPosition(Vector2 canvasPosition, int number,
+                                   std::optional<Rect> within = {});
+  /// Moved as little as keeps it, rising, within that part of the screen.
+  static void ShowAtScreenPosition(Vector2 screenPosition, int number,
+                                   std::optional<Rect> screenArea = {});
   static void ShowAtWorldPosition(Vector3 worldPosition, int number);
 
   int Priority() const override { return UiGroup::DefaultPriority() - 50; }
@@ -44,12 +51,16 @@ class DnaTipToast final : public UiViewBase, public IUiViewInitialization<DnaTip
   Task<> OnClose(CancellationToken ct) override { return FadeLabel(0, ct); }
 
   Task<> FadeLabel(float alpha, CancellationToken ct);
+  /// Sets how far it rises, too.
+  Vector2 KeptWithin(Vector2 position, const Rect& area);
 
   float floatingHeight = 0;
   float floatingDuration = 0;
   float fadeDuration = 0;
   /// How long it stays after fading in.
   float delayDuration = 0;
+  /// Less than `floatingHeight` where the area ends above it.
+  std::optional<float> _rise;
 };
 
 }  // namespace Ovanta::UI

@@ -11,8 +11,6 @@ namespace {
 
 using Views = ObjectPool::AssetFactory<FloatingTextView>;
 
-/// A label that gives way keeps enough to be told from the sea.
-constexpr float kGivenWayAlpha = 0.3F;
 constexpr float kFadeSeconds = 0.25F;
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -45,6 +43,11 @@ Rect FloatingTextView::ScreenRect() const {
 }
 
 void FloatingTextView::FadeTo(float alpha) {
+  // A new label takes its place at once, so that it never shows for a moment where it must not.
+  if (std::exchange(_isNew, false)) {
+    group->alpha = alpha;
+    return;
+  }
   const float step = Time::DeltaTime() / kFadeSeconds;
   group->alpha = std::clamp(alpha, group->alpha - step, group->alpha + step);
 }
@@ -52,7 +55,7 @@ void FloatingTextView::FadeTo(float alpha) {
 void FloatingTextView::OnCollect() {
   SetContent("");
   SetPosition({});
-  group->alpha = 1;
+  _isNew = true;
 }
 
 void FloatingTextLayer::Describe(TypeBuilder<FloatingTextLayer>& type) {
@@ -68,6 +71,7 @@ void FloatingTextLayer::Register(Provider provider, std::function<std::string()>
                                  std::function<int()> generationGetter) {
   const Ref<FloatingTextView> view = Views::Spawn();
   view->GetTransform().SetParent(container, false);
+  view->group->alpha = 0;
   _entries.push_back({std::move(provider), std::move(nameGetter), std::move(colorGetter),
                       std::move(tokenEnableGetter), std::move(generationGetter), view});
   UpdateEntry(_entries.back());
@@ -93,8 +97,8 @@ void FloatingTextLayer::GiveWay() {
       if (entry.view->EnableToken() == followed) views.push_back(entry.view);
     }
   }
-  // A label over the followed one goes out altogether, so that the followed name always reads;
-  // the others only fade where they crowd each other.
+  // A label over the followed one goes out, so that the followed name always reads, and so does one
+  // that crowds an earlier one: even faint, two names over each other read as neither.
   std::vector<Rect> shown;
   std::vector<Rect> followedShown;
   for (const Ref<FloatingTextView>& view : views) {
@@ -107,7 +111,7 @@ void FloatingTextLayer::GiveWay() {
     });
     const bool isOverFollowed = !isFollowed && std::ranges::any_of(followedShown, overlaps);
     const bool isCrowded = std::ranges::any_of(shown, overlaps);
-    view->FadeTo(isCovered || isOverFollowed ? 0 : isCrowded ? kGivenWayAlpha : 1);
+    view->FadeTo(isCovered || isOverFollowed || isCrowded ? 0 : 1);
     if (isCovered || isCrowded) continue;
     shown.push_back(rect);
     if (isFollowed) followedShown.push_back(rect);
@@ -125,9 +129,15 @@ void FloatingTextLayer::UpdateEntry(const ActorNameEntry& entry) const {
   if (generation != 0) view.SetGeneration(std::to_string(generation));
 
   // The area is measured each time, since the window may have been resized.
-  const Vector2 unitsPerPixel = _area->GetRect().Size() / Vector2(Screen::Instance().Size());
-  view.SetPosition(Util::PositionConverter::GetScreenPoint(*entry.worldPositionProvider) *
-                   Vector3(unitsPerPixel, 1));
+  const Vector2 screen(Screen::Instance().Size());
+  const Vector2 unitsPerPixel = _area->GetRect().Size() / screen;
+  const Vector3 point = Util::PositionConverter::GetScreenPoint(*entry.worldPositionProvider);
+  view.SetPosition(point * Vector3(unitsPerPixel, 1));
+  // A creature at the window's edge keeps its whole name inside the window.
+  view.text->Arrange();
+  const Rect rect = view.ScreenRect();
+  const Vector2 inside = glm::max(glm::min(rect.Min(), screen - rect.Size()), Vector2(0));
+  view.SetPosition((point + Vector3(inside - rect.Min(), 0)) * Vector3(unitsPerPixel, 1));
 }
 
 }  // namespace Ovanta::UI

@@ -46,6 +46,8 @@ class FloatingTextView final : public Component, public ObjectPool::IPoolCollect
  private:
   /// The template's, which `SetWhole` lifts.
   std::optional<float> _cutWidth;
+  /// Until it has first been placed, hidden.
+  bool _isNew = true;
 };
 
 class FloatingTextLayer final : public Component {

@@ -198,7 +198,9 @@ void GamingPanel::RefreshFocusIndex() {
   // By id, as the next-creature button goes, since the game data keeps no order.
   const std::set<int> ids = _dataBuffer->ActorIdsOf(_targetData->clientId);
   const auto shown = ids.find(_targetData->id);
-  const auto index = shown != ids.end() ? std::distance(ids.begin(), shown) + 1 : 0;
+  // Once it has died, the place of the one that the button goes to next, which is the first.
+  const auto index = shown != ids.end() ? std::distance(ids.begin(), shown) + 1
+                                        : std::min<std::ptrdiff_t>(1, std::ssize(ids));
   Model().focusIndex.SetValue(static_cast<int>(index));
   Model().actorCount.SetValue(static_cast<int>(ids.size()));
 }

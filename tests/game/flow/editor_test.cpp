@@ -73,6 +73,25 @@ class EditorTest : public Testing::GameWindowTest {
   static Ref<Body::BodyController> TheBody() { return Editor()->Body(); }
   static std::string Dna() { return TextOf("Dna/Amount"); }
 
+  /// Where the player sees the creature: every vertex of the body and its parts, on the screen.
+  static std::vector<Vector2> CreatureOnScreen() {
+    std::vector<Vector2> points;
+    for (const auto& shown : TheBody()->GetSceneObject().GetComponentsInChildren<Renderer>()) {
+      if (!shown->IsActiveAndEnabled()) continue;
+      std::vector<Vector3> vertices;
+      if (const auto skin = shown.As<SkinnedMeshRenderer>()) {
+        vertices = skin->BakeMesh().vertices;
+      } else if (const auto rigid = shown.As<MeshRenderer>()) {
+        vertices = rigid->mesh->Data().vertices;
+      }
+      for (const Vector3& vertex : vertices) {
+        points.push_back(
+            Camera::Main()->WorldToScreenPoint(shown->GetTransform().TransformPoint(vertex)));
+      }
+    }
+    return points;
+  }
+
   static Vector2 OnBody(Vector2 point) {
     return Camera::Main()->WorldToScreenPoint(TheBody()->GetTransform().TransformPoint({point, 0}));
   }
@@ -81,8 +100,16 @@ class EditorTest : public Testing::GameWindowTest {
     player.Drag(from, to, 10);
     Step(3);
   }
+  /// Aims at that point of the body all the way, as the creature may shrink on the way.
   void Attach(const std::string& part, Vector2 point) {
-    Drag(ScreenPointOf(*Find("Parts/" + part)), OnBody(point));
+    const Vector2 from = ScreenPointOf(*Find("Parts/" + part));
+    player.Press(from);
+    constexpr int kSteps = 10;
+    for (int step = 1; step <= kSteps; ++step) {
+      player.MoveTo(glm::mix(from, OnBody(point), static_cast<float>(step) / kSteps));
+    }
+    player.Release();
+    Step(3);
   }
   void Wheel(float turn) {
     player.Send({WheelTurned{{0, turn}}});
@@ -342,24 +369,7 @@ TEST_F(EditorTest, ClosingAtAnyMomentOfTheOpeningLeavesNothingBehind) {
 
 TEST_F(EditorTest, TheCreatureKeepsClearOfTheControlsAtEverySize) {
   Open(3000);
-  // Where the player sees the creature: every vertex of the body and its parts, on the screen.
-  const auto creatureOnScreen = [] {
-    std::vector<Vector2> points;
-    for (const auto& shown : TheBody()->GetSceneObject().GetComponentsInChildren<Renderer>()) {
-      if (!shown->IsActiveAndEnabled()) continue;
-      std::vector<Vector3> vertices;
-      if (const auto skin = shown.As<SkinnedMeshRenderer>()) {
-        vertices = skin->BakeMesh().vertices;
-      } else if (const auto rigid = shown.As<MeshRenderer>()) {
-        vertices = rigid->mesh->Data().vertices;
-      }
-      for (const Vector3& vertex : vertices) {
-        points.push_back(
-            Camera::Main()->WorldToScreenPoint(shown->GetTransform().TransformPoint(vertex)));
-      }
-    }
-    return points;
-  };
+  const auto creatureOnScreen = CreatureOnScreen;
   Attach("ci", {0, -3.3F});
   Attach("ci", {-0.2F, 3.3F});
   Attach("penzui", {-1.5F, -1.2F});
@@ -388,6 +398,50 @@ TEST_F(EditorTest, TheCreatureKeepsClearOfTheControlsAtEverySize) {
   player.Click(OnBody({4, 4}));
   Step();
   EXPECT_GT(TheBody()->GetTransform().LossyScale().x, 0.1F);
+}
+
+TEST_F(EditorTest, ADraggedPartAndItsPriceKeepToTheFreeArea) {
+  for (const Vector2Int& window : {Vector2Int{540, 960}, Vector2Int{600, 800}}) {
+    SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+    Screen::Instance().Resize(window);
+    Open(300);
+    const Rect room = Editor()->FreeArea();
+    const Rect catalogue = ScreenRectOf(*Find("Sheet")->GetComponent<RectTransform>());
+    const auto outside = [&] {
+      return std::ranges::count_if(CreatureOnScreen(),
+                                   [&](Vector2 p) { return catalogue.Contains(p); });
+    };
+    const auto hold = [&](const std::string& part, Vector2 to) {
+      const Vector2 from = ScreenPointOf(*Find("Parts/" + part));
+      player.Press(from);
+      constexpr int kSteps = 20;
+      for (int step = 1; step <= kSteps; ++step) {
+        player.MoveTo(glm::mix(from, to, static_cast<float>(step) / kSteps));
+      }
+      Step(3);
+    };
+    // Just below the catalogue, a new part is still drawn below it; so are jaws at the head.
+    const Vector2 top(room.Center().x, room.Max().y - room.height * 0.03F);
+    hold("eye", top + Vector2(room.width * 0.4F, 0));
+    EXPECT_EQ(outside(), 0) << "a part in the hand";
+    player.Release();
+    Step(3);
+    hold("zui2", top);
+    ASSERT_THAT(TheBody()->Attaches(), SizeIs(1));
+    EXPECT_EQ(outside(), 0) << "the jaws on the head";
+    player.Release();
+    Step(3);
+    // The price rises from where the part was let go, and stays within the room.
+    const auto tips = Scene::Instance().FindComponents<DnaTipToast>();
+    ASSERT_THAT(tips, SizeIs(1));
+    StepSeconds(1);
+    const Rect tip = ScreenRectOf(*tips[0]->labelTransform);
+    EXPECT_NEAR(tip.Center().x, top.x, 1);
+    EXPECT_GE(tip.y, room.y);
+    EXPECT_LE(tip.Max().y, room.Max().y + 1);
+    player.Click("Back");
+    ExpectClosed();
+  }
 }
 
 TEST_F(EditorTest, LeavingTheShapeModeKeepsTheCreatureWhereAndAsLargeAsItWasShown) {

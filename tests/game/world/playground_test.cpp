@@ -92,6 +92,17 @@ TEST_F(PlaygroundTest, FocusGoesThroughOwnCreaturesByIdAndTheCameraFollows) {
   EXPECT_FLOAT_EQ(Camera::Main()->orthographicSize, 5.5F);
   EXPECT_EQ(Shown().actorCount.Value(), 3);
 
+  // The next one after a death is the first, and the panel says so.
+  StepSeconds(1);
+  const int dead = ground->focusingAvatar;
+  buffer->Remove(dead);
+  Step();
+  buffer->RemoveImmediately(dead);
+  StepSeconds(1);
+  EXPECT_EQ(Shown().agentState.EnumValue(), UI::AgentState::Dead);
+  EXPECT_EQ(Shown().focusIndex.Value(), 1);
+  EXPECT_EQ(Shown().actorCount.Value(), 2);
+
   ground->Dispose();
   Step(2);
   EXPECT_THAT(InScene<Body::BodyController>(), IsEmpty());
@@ -146,26 +157,36 @@ TEST_F(PlaygroundTest, CrowdedLabelsGiveWayToTheFollowedOneAndNoneShowsThroughAP
   AddActor(3, RivalId(), {1.5F, -4.8F});  // Its label falls on the creature's panel.
   AddActor(4, RivalId(), {0, -2.4F});     // These two crowd each other, clear of the followed.
   AddActor(5, RivalId(), {0.3F, -2.3F});
-  StepSeconds(3);
-  const auto labels = InScene<UI::FloatingTextView>();
-  ASSERT_THAT(labels, SizeIs(5));
+  AddActor(6, RivalId(), {3, 2.2F});  // At the window's edge, clear of the others.
   const auto width = [](const Ref<UI::FloatingTextView>& label) {
     return label->text->GetRectTransform().GetRect().width;
   };
-  for (const auto& label : labels) {
-    const float y = label->GetTransform().Position().y;
-    if (label->EnableToken()) {
-      EXPECT_EQ(label->Alpha(), 1) << "The followed creature's stays whole";
-      EXPECT_GT(width(label), 300);
-      EXPECT_EQ(label->GetTransform().SiblingIndex(),
-                label->GetTransform().Parent()->ChildCount() - 1);
-    } else {
-      EXPECT_LE(width(label), 180) << "Cut to about a creature's width";
-      // On the panel, over the followed label, and the pair that crowd each other away from it.
-      const float expected = y < 100 ? 0 : y > 400 ? 0 : y > 275 ? 1 : 0.3F;
-      EXPECT_NEAR(label->Alpha(), expected, 1e-3F) << "At " << y;
+  const auto check = [&](const std::string& when) {
+    const auto labels = InScene<UI::FloatingTextView>();
+    ASSERT_THAT(labels, SizeIs(6)) << when;
+    for (const auto& label : labels) {
+      const Rect shown = label->ScreenRect();
+      EXPECT_GE(shown.x, 0) << when;
+      EXPECT_LE(shown.Max().x, 540) << when;
+      const float y = label->GetTransform().Position().y;
+      if (label->EnableToken()) {
+        EXPECT_EQ(label->Alpha(), 1) << "The followed creature's stays whole, " << when;
+        EXPECT_GT(width(label), 300);
+        EXPECT_EQ(label->GetTransform().SiblingIndex(),
+                  label->GetTransform().Parent()->ChildCount() - 1);
+      } else {
+        EXPECT_LE(width(label), 180) << "Cut to about a creature's width";
+        // On the panel, over the followed label, the later of the pair that crowd each other,
+        // and the one at the edge.
+        const bool isAlone = (y > 275 && y < 400) || label->GetTransform().Position().x > 450;
+        EXPECT_EQ(label->Alpha(), isAlone ? 1 : 0) << "At " << y << ", " << when;
+      }
     }
-  }
+  };
+  ASSERT_TRUE(StepUntil([] { return InScene<UI::FloatingTextView>().size() == 6; }));
+  check("in the first frame");
+  StepSeconds(3);
+  check("later");
 }
 
 TEST_F(PlaygroundTest, ABodyThatCannotBeBuiltLeavesThePlaceholder) {
