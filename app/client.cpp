@@ -18,7 +18,8 @@ Client::Client(const Options& options) : _signals(CatchQuitSignals()) {
     throw std::runtime_error("The asset folder " + Resources::Folder().string() + " is missing");
   }
   const auto dataFolder = options.dataFolder ? *options.dataFolder : DataFolder::Default();
-  DataFolder::Open(dataFolder);
+  // The log opens first, so that its file holds what the folder's opening has to say.
+  std::filesystem::create_directories(dataFolder);
   const auto logFile = dataFolder / "ovanta.log";
   try {
     Log::OpenFile(logFile);
@@ -27,6 +28,7 @@ Client::Client(const Options& options) : _signals(CatchQuitSignals()) {
     Log::Warning("The log cannot be written to {}, and goes to the terminal alone: {}",
                  logFile.string(), error.what());
   }
+  DataFolder::Open(dataFolder);
 
   RegisterGameTypes();
   _window.emplace(WindowOptions{.title = "Ovanta", .size = options.size});

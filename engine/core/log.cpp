@@ -59,8 +59,14 @@ class RotatingFile final : public spdlog::sinks::base_sink<spdlog::details::null
 
   void Open() {
     _file.open(_path.string(), /*truncate=*/true);
-    fs::permissions(_path, fs::perms::owner_read | fs::perms::owner_write);
     _size = 0;
+    // A file system that keeps no modes still takes the lines, and the file is kept.
+    std::error_code refused;
+    fs::permissions(_path, fs::perms::owner_read | fs::perms::owner_write, refused);
+    if (refused && !_isModeRefused) {
+      _isModeRefused = true;
+      Warning("The log {} may be readable by others: {}", _path.string(), refused.message());
+    }
   }
 
   void Rotate() {
@@ -88,7 +94,8 @@ class RotatingFile final : public spdlog::sinks::base_sink<spdlog::details::null
   std::size_t _limit;
   std::size_t _size = 0;  ///< Counted, which spares a look at the file for each line.
   spdlog::details::file_helper _file;
-  bool _isLost = false;  ///< Closed for good, once it could not be opened again.
+  bool _isLost = false;         ///< Closed for good, once it could not be opened again.
+  bool _isModeRefused = false;  ///< Told once.
 };
 
 struct Outputs {

@@ -60,6 +60,9 @@ std::string Post(const Request& request, std::stop_token stop) {
   set(CURLOPT_POSTFIELDS, request.body.data());
   set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
   set(CURLOPT_NOSIGNAL, 1L);
+  // Ending an exchange would otherwise wait for its name lookup, which has a thread of its own and
+  // can take as long as a name server that does not answer; the lookup is left to end by itself.
+  set(CURLOPT_QUICK_EXIT, 1L);
   set(CURLOPT_WRITEFUNCTION, &Receive);
   set(CURLOPT_WRITEDATA, &answer);
   if (const auto file = EnvironmentSetting("SSL_CERT_FILE")) set(CURLOPT_CAINFO, file->c_str());

@@ -37,8 +37,9 @@ struct Request {
 inline constexpr std::string_view kFormContentType = "application/x-www-form-urlencoded";
 
 /// The body of the answer. Redirections are not followed. Throws `Error`, also as soon as `stop` is
-/// requested.
-std::string Post(const Request& request, std::stop_token stop = {});
+/// requested, which ends the exchange at once wherever it waits, its name lookup included. There
+/// is no other limit: a server that never answers holds it until then.
+std::string Post(const Request& request, std::stop_token stop);
 
 /// "name=value&name=value", escaped for a form's body or a query.
 std::string EncodeForm(std::initializer_list<std::pair<std::string_view, std::string_view>> fields);

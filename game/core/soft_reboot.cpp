@@ -30,6 +30,12 @@ Task<> Game::SoftReboot(std::string msg) {
     GameProcedureController().Jump(GameProcedure::Login);
     if (msg == "connection_lost") UI::TellPlayer(msg);
   } catch (...) {
+    // The game may quit while the views close, as when it and its server are stopped together; the
+    // reboot then meets a scene that is going, which is no fault.
+    if (Application::Instance().IsQuitting()) {
+      Log::Info("The game quits in the middle of a soft reboot");
+      co_return;
+    }
     Log::Error("软重启发生错误，退出客户端。");
     Log::Exception(std::current_exception());
     Application::Instance().Quit();

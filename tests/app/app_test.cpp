@@ -13,6 +13,7 @@
 #include "engine/core/application.h"
 #include "engine/core/schedule.h"
 #include "engine/core/time.h"
+#include "engine/system/files.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 
@@ -94,6 +95,17 @@ TEST_F(AppTest, RunsAtTheTargetRateUntilASignalEndsItCleanly) {
     EXPECT_TRUE(toldOfQuit);
   }
   EXPECT_TRUE(std::filesystem::exists(folder.Path() / "ovanta/ovanta.log"));
+}
+
+// A folder in the way of the staged id keeps the id from being stored, and nothing else.
+TEST_F(AppTest, AnIdThatCannotBeKeptIsToldInTheLogFile) {
+  const auto data = folder.Path() / "data";
+  std::filesystem::create_directories(data / "device-id_temp/held");
+  EXPECT_EQ(Run({"--scene", "Empty", "--data-dir", data.c_str()}, [](Client&) {}), 0) << complaint;
+  EXPECT_THAT(ReadFile(data / "ovanta.log"),
+              HasSubstr("The device id cannot be kept in " + data.string()));
+  EXPECT_FALSE(std::filesystem::exists(data / "device-id"));
+  log.TakeWarnings();
 }
 
 // The owner's write bit does not hold back the superuser, so the run is made as nobody.

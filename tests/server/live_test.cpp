@@ -294,9 +294,23 @@ int FloodAccounts(int port, const std::string& device, Clock::time_point until) 
 
 using Flooder = std::function<void(int port, Clock::time_point until)>;
 
+/// The season's frames that reach the watcher in each of the next `seconds`.
+std::vector<int> FramesInEachSecond(Player& watcher, int seconds) {
+  const auto start = Clock::now();
+  const auto until = start + std::chrono::seconds(seconds);
+  std::vector<int> perSecond(seconds);
+  while (const auto frame = watcher.Next(until)) {
+    const auto second = (Clock::now() - start) / 1s;
+    if (frame->first == 3001 && second < seconds) ++perSecond[second];
+  }
+  return perSecond;
+}
+
 /// Counts the frames that a season sends in each second while the flooders run, one thread each,
-/// and expects the frame rate in every second.
+/// and expects the frame rate in every second; beside other tests, the rate that the machine
+/// allows just before the flood.
 void ExpectEverySecondsFramesWhile(const std::vector<Flooder>& flooders) {
+  const bool isMeasured = Setting("OVANTA_MEASURE_SECONDS", 0) > 0;
   const int seconds = Setting("OVANTA_MEASURE_SECONDS", 3);
   LiveServer server;
   Player watcher(server.Port());
@@ -304,28 +318,26 @@ void ExpectEverySecondsFramesWhile(const std::vector<Flooder>& flooders) {
   // The first frames come at once, to fill the client's buffer.
   for (const auto settled = Clock::now() + 300ms; watcher.Next(settled);) {
   }
+  const std::vector<int> calm =
+      isMeasured ? std::vector<int>() : FramesInEachSecond(watcher, seconds);
 
-  const auto start = Clock::now();
-  const auto until = start + std::chrono::seconds(seconds);
+  const auto until = Clock::now() + std::chrono::seconds(seconds);
   std::vector<std::jthread> threads;
   for (const Flooder& flooder : flooders) threads.emplace_back(flooder, server.Port(), until);
-
-  std::vector<int> perSecond(seconds);
-  while (const auto frame = watcher.Next(until)) {
-    const auto second = (Clock::now() - start) / 1s;
-    if (frame->first == 3001 && second < seconds) ++perSecond[second];
-  }
-  fmt::print("Frames in each second of the flood: {}\n", fmt::join(perSecond, " "));
-  const int fewest = *std::ranges::min_element(perSecond);
-  if (Setting("OVANTA_MEASURE_SECONDS", 0) > 0) {
+  const std::vector<int> flooded = FramesInEachSecond(watcher, seconds);
+  fmt::print("Frames in each second before the flood: {}, and in the flood: {}\n",
+             fmt::join(calm, " "), fmt::join(flooded, " "));
+  const int fewest = *std::ranges::min_element(flooded);
+  if (isMeasured) {
     EXPECT_GE(fewest, 28);
   } else {
-    // On a machine loaded by builds and other tests the server and this thread wake late, and the
-    // server makes up for it a second later: seconds of 25, 34 and 21 frames were seen. A flood
-    // that held the loop would take most of them, so a third in every second and two thirds in
-    // all still tell.
-    EXPECT_GE(fewest, 10);
-    EXPECT_GE(std::reduce(perSecond.begin(), perSecond.end()), 20 * seconds);
+    // A machine loaded by builds and other tests slows the server, and this thread, whose counts
+    // move by a second: under the thread sanitizer seconds of 30, 17 and 8 frames were seen. So
+    // the flood is held against the seconds just before it. A flood that held the loop would take
+    // all its frames.
+    EXPECT_GE(fewest, 1);
+    EXPECT_GE(2 * std::reduce(flooded.begin(), flooded.end()),
+              std::reduce(calm.begin(), calm.end()));
   }
 }
 

@@ -23,7 +23,9 @@ using Network::ConcurrentQueue;
 
 constexpr const char* kSuccess = "success";
 
-/// Made on the main thread; a check's thread reads it, and changes the token under the lock.
+}  // namespace
+
+/// A check's thread reads it, and changes the token under the lock.
 class Account {
  public:
   std::string Token() const {
@@ -43,6 +45,12 @@ class Account {
  private:
   mutable std::mutex _mutex;
   std::string _token;
+};
+
+namespace {
+
+struct SharedAccount {
+  std::shared_ptr<Account> account = std::make_shared<Account>();
 };
 
 /// The parser's own message quotes the text, which here may hold the token.
@@ -74,8 +82,8 @@ Json RequestToken(const Account& account, std::stop_token stop) {
   }
 }
 
-std::string RequestCensor(const std::string& token, const std::string& text, std::stop_token stop) {
-  Account& account = Service<Account>();
+std::string RequestCensor(Account& account, const std::string& token, const std::string& text,
+                          std::stop_token stop) {
   try {
     return Https::Post(
         {
@@ -108,19 +116,21 @@ std::vector<JsonReader> ElementsOf(const std::vector<JsonReader>& objects, std::
 
 }  // namespace
 
-bool Filter(const std::string& orginStr, std::string& resultStr, std::string& error,
-            std::stop_token stop) {
+std::shared_ptr<Account> TheAccount() { return Service<SharedAccount>().account; }
+
+bool Filter(Account& account, const std::string& orginStr, std::string& resultStr,
+            std::string& error, std::stop_token stop) {
   Log::Info("begin>>>>>>>>>>");
   std::string token;
-  if (GetAccessToken(token, error, stop)) {
-    return TextCensor(token, orginStr, resultStr, error, std::move(stop));
+  if (GetAccessToken(account, token, error, stop)) {
+    return TextCensor(account, token, orginStr, resultStr, error, std::move(stop));
   }
   resultStr = orginStr;
   return false;
 }
 
-bool GetAccessToken(std::string& token, std::string& error, std::stop_token stop) {
-  Account& account = Service<Account>();
+bool GetAccessToken(Account& account, std::string& token, std::string& error,
+                    std::stop_token stop) {
   token = account.Token();
   if (!token.empty()) {
     error = kSuccess;
@@ -143,14 +153,14 @@ bool GetAccessToken(std::string& token, std::string& error, std::stop_token stop
   return true;
 }
 
-bool TextCensor(const std::string& token, const std::string& txtOrgin, std::string& txtFilted,
-                std::string& error, std::stop_token stop) {
-  const std::string text = RequestCensor(token, txtOrgin, std::move(stop));
+bool TextCensor(Account& account, const std::string& token, const std::string& txtOrgin,
+                std::string& txtFilted, std::string& error, std::stop_token stop) {
+  const std::string text = RequestCensor(account, token, txtOrgin, std::move(stop));
   Log::Info("{}", text);
   const Json reply = ParseJson(text);
   if (reply.contains("error_msg")) {
     // The token may have expired, and would then fail for the rest of the run.
-    Service<Account>().SetToken("");
+    account.SetToken("");
     txtFilted = txtOrgin;
     error = reply.at("error_msg").dump();
     return false;
@@ -181,14 +191,13 @@ std::string ParseFilterResult(const JsonReader& reply, const std::string& orginT
 
 Task<Verdict> FilterAside(std::string orginStr, std::chrono::milliseconds limit,
                           CancellationToken ct) {
-  Service<Account>();  // Made here, on the main thread.
   ConcurrentQueue<Verdict> verdicts;
   // Declared after the queue, so that however this task ends, the thread is stopped and joined
-  // before the queue goes.
-  const std::jthread check([&verdicts, orginStr](std::stop_token stop) {
+  // before the queue goes. A stop ends its exchange at once, so the join takes no time.
+  const std::jthread check([&verdicts, orginStr, account = TheAccount()](std::stop_token stop) {
     Verdict verdict;
     try {
-      verdict.isChecked = Filter(orginStr, verdict.text, verdict.error, std::move(stop));
+      verdict.isChecked = Filter(*account, orginStr, verdict.text, verdict.error, std::move(stop));
     } catch (...) {
       verdict.text = orginStr;
       verdict.failure = std::current_exception();

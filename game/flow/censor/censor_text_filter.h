@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <exception>
+#include <memory>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -25,16 +26,22 @@ struct PosRange {
   int end = 0;
 };
 
+/// Who asks the service, and the token that it gave, which is kept until the service reports an
+/// error with it. Shared between the main thread, which makes it, and the threads of the checks.
+class Account;
+
+/// The run's one. Main thread only.
+std::shared_ptr<Account> TheAccount();
+
 /// `resultStr` becomes the text with each rejected character as "*"; on failure, the text as it is.
 /// The requests take as long as `stop` lets them.
-bool Filter(const std::string& orginStr, std::string& resultStr, std::string& error,
-            std::stop_token stop = {});
+bool Filter(Account& account, const std::string& orginStr, std::string& resultStr,
+            std::string& error, std::stop_token stop);
 
-/// The token is kept until the service reports an error with it.
-bool GetAccessToken(std::string& token, std::string& error, std::stop_token stop = {});
+bool GetAccessToken(Account& account, std::string& token, std::string& error, std::stop_token stop);
 
-bool TextCensor(const std::string& token, const std::string& txtOrgin, std::string& txtFilted,
-                std::string& error, std::stop_token stop = {});
+bool TextCensor(Account& account, const std::string& token, const std::string& txtOrgin,
+                std::string& txtFilted, std::string& error, std::stop_token stop);
 
 /// What `Filter` gave, or what it threw.
 struct Verdict {

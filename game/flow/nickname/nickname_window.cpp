@@ -8,6 +8,8 @@
 
 namespace Ovanta::UI {
 
+NicknameWindow::NicknameWindow() { DisposeOnDestroy(_giveUp.AsDisposable()); }
+
 void NicknameWindow::Describe(TypeBuilder<NicknameWindow>& type) {
   type.Base<UiViewBase>()
       .Field("speciesNameInput", &NicknameWindow::speciesNameInput)
@@ -33,7 +35,7 @@ void NicknameWindow::OnRandomNameButtonClick() {
 
 void NicknameWindow::OnBtnSureClick() {
   if (_isChecking) return;
-  Confirm(Trim(SpeciesName()), GetCancellationToken()).Forget();
+  Confirm(Trim(SpeciesName()), _giveUp.Token()).Forget();
 }
 
 Task<> NicknameWindow::Confirm(std::string name, CancellationToken ct) {
@@ -41,6 +43,14 @@ Task<> NicknameWindow::Confirm(std::string name, CancellationToken ct) {
   SetSpeciesName(co_await NameFilter::WordsFilt(std::move(name), std::move(ct)));
   ShowChecking(false);
   OnBtnCompleteClick();
+}
+
+Task<> NicknameWindow::OnClose(CancellationToken ct) {
+  // The view's own token is cancelled only once it has closed, which would leave a verdict that
+  // comes during the exit animation free to complete with the new name.
+  _giveUp.Cancel();
+  _isChecking = false;
+  return AudibleWindow::OnClose(std::move(ct));
 }
 
 void NicknameWindow::ShowChecking(bool isChecking) {

@@ -15,6 +15,8 @@ class NicknameWindow final : public AudibleWindow,
   static constexpr const char* SignIn = "UI/Prefabs/SignInNicknameWindow";
   static constexpr const char* Edit = "UI/Prefabs/EditNicknameWindow";
 
+  NicknameWindow();
+
   static void Describe(TypeBuilder<NicknameWindow>& type);
 
   /// Returns `addedChar`, or 0 to refuse it.
@@ -29,10 +31,14 @@ class NicknameWindow final : public AudibleWindow,
 
   void OnRandomNameButtonClick();
   /// Has the trimmed name checked, which may take a few seconds, and then completes. The window
-  /// goes on drawing meanwhile and says that it is checking; a press then does nothing.
+  /// goes on drawing meanwhile and says that it is checking; a press then does nothing. Closing
+  /// the window gives the check up, and it never completes.
   void OnBtnSureClick();
 
   bool IsChecking() const { return _isChecking; }
+
+ protected:
+  Task<> OnClose(CancellationToken ct) override;
 
  private:
   Task<> Confirm(std::string name, CancellationToken ct);
@@ -44,6 +50,8 @@ class NicknameWindow final : public AudibleWindow,
   Ref<Text> confirmLabel;
 
   bool _isChecking = false;
+  /// Cancelled once the window starts to close, or is destroyed.
+  CancellationSource _giveUp;
 };
 
 }  // namespace Ovanta::UI

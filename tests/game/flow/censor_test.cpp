@@ -1,9 +1,11 @@
 #include <thread>
 
+#include "engine/core/scope_exit.h"
 #include "engine/core/time.h"
 #include "engine/web/https.h"
 #include "game/flow/censor/censor_text_filter.h"
 #include "game/flow/nickname/name_filter.h"
+#include "tests/game/flow/stuck_lookup.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/https_service.h"
 
@@ -57,6 +59,9 @@ class CensorTest : public Testing::EngineTest {
     return Await(task);
   }
 
+  /// Waits for the verdict, on this thread.
+  bool Check(const std::string& text) { return Filter(*TheAccount(), text, result, error, {}); }
+
   std::atomic<int> tokens = 0;
   std::atomic<bool> expireFirst = false;
   std::string result;
@@ -70,41 +75,41 @@ class CensorTest : public Testing::EngineTest {
 };
 
 TEST_F(CensorTest, MasksWhatIsRejectedAndKeepsItsToken) {
-  EXPECT_TRUE(Filter("a&坏b", result, error));
+  EXPECT_TRUE(Check("a&坏b"));
   EXPECT_EQ(result, "a&**");
-  EXPECT_TRUE(Filter("Eel", result, error));
+  EXPECT_TRUE(Check("Eel"));
   EXPECT_EQ(result, "Eel");
   EXPECT_EQ(tokens, 1);
 }
 
 TEST_F(CensorTest, AnExpiredTokenIsReplacedAtTheNextCall) {
   expireFirst = true;
-  EXPECT_FALSE(Filter("a&坏b", result, error));
+  EXPECT_FALSE(Check("a&坏b"));
   EXPECT_EQ(result, "a&坏b");
-  EXPECT_TRUE(Filter("a&坏b", result, error));
+  EXPECT_TRUE(Check("a&坏b"));
   EXPECT_EQ(result, "a&**");
 }
 
 TEST_F(CensorTest, WithoutAHostOrTheRightSecretTheNameIsKept) {
   setenv("OVANTA_CENSOR_CLIENT_SECRET", "other", 1);
-  EXPECT_FALSE(Filter("Eel", result, error));
+  EXPECT_FALSE(Check("Eel"));
   EXPECT_THAT(error, HasSubstr("unknown client"));
 
   runtime.emplace();
   unsetenv("OVANTA_CENSOR_HOST");
-  EXPECT_FALSE(Filter("Ray", result, error));
+  EXPECT_FALSE(Check("Ray"));
   EXPECT_EQ(result, "Ray");
 }
 
 TEST_F(CensorTest, AnUntrustedServerNeverSeesTheSecret) {
   unsetenv("SSL_CERT_FILE");
-  EXPECT_THROW(Filter("Eel", result, error), Engine::Https::Error);
+  EXPECT_THROW(Check("Eel"), Engine::Https::Error);
   EXPECT_EQ(tokens, 0);
 }
 
 TEST_F(CensorTest, AnErrorStatusThrowsAndAStopEndsAnExchangeWhereverItWaits) {
   EXPECT_THAT(
-      [] { Https::Post({.host = getenv("OVANTA_CENSOR_HOST"), .target = "/no?T0KEN"}); },
+      [] { Https::Post({.host = getenv("OVANTA_CENSOR_HOST"), .target = "/no?T0KEN"}, {}); },
       testing::ThrowsMessage<Https::Error>(AllOf(HasSubstr("404"), Not(HasSubstr("T0KEN")))));
 
   httplib::Server neverAccepts;
@@ -128,14 +133,17 @@ TEST_F(CensorTest, ANameGoesOnUncheckedWithAWarningWhenTheServiceFailsOrTakesToo
   EXPECT_EQ(AwaitAside(NameFilter::WordsFilt("Down", {})), "Down");
   EXPECT_THAT(log.TakeWarnings(), ElementsAre(AllOf(HasSubstr("503"), HasSubstr("not checked"))));
 
-  httplib::Server neverAccepts;
-  setenv("OVANTA_CENSOR_HOST",
-         ("127.0.0.1:" + std::to_string(neverAccepts.bind_to_any_port("127.0.0.1"))).c_str(), 1);
+  // A name server that never answers holds the check in its lookup.
+  Testing::Gate& lookups = Testing::StuckLookups();
+  const ScopeExit release([&] { lookups.Open(); });
+  setenv("OVANTA_CENSOR_HOST", (std::string("censor") + Testing::kStuckDomain).c_str(), 1);
   runtime.emplace();
   // The limit goes by the frames from here, however long the machine takes over them.
   Time::SetSteadyNow(std::chrono::steady_clock::now());
   const auto start = Time::SteadyNow();
-  EXPECT_EQ(Await(NameFilter::WordsFilt("Eel", {})), "Eel");
+  const Task<std::string> eel = NameFilter::WordsFilt("Eel", {});
+  ASSERT_TRUE(lookups.AwaitArrivals(1));
+  EXPECT_EQ(Await(eel), "Eel");
   EXPECT_THAT(Time::SteadyNow() - start,
               AllOf(testing::Ge(NameFilter::kCheckLimit),
                     testing::Lt(NameFilter::kCheckLimit + std::chrono::milliseconds(100))));
@@ -143,9 +151,11 @@ TEST_F(CensorTest, ANameGoesOnUncheckedWithAWarningWhenTheServiceFailsOrTakesToo
 
   // A check under way at the end of the run is stopped, and ends it no later.
   const Task<std::string> unfinished = NameFilter::WordsFilt("Ray", {});
-  Step(3);
+  ASSERT_TRUE(lookups.AwaitArrivals(2));
   runtime.reset();
   EXPECT_FALSE(unfinished.IsDone());
+  // Neither waited for its lookup.
+  EXPECT_EQ(lookups.Departures(), 0);
 }
 
 }  // namespace

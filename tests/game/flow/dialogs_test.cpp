@@ -1,3 +1,4 @@
+#include "engine/core/application.h"
 #include "engine/localization/localize.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
@@ -59,6 +60,18 @@ TEST_F(DialogsTest, TheRebootClosesEveryViewAndExplainsOnlyALostConnection) {
   EXPECT_TRUE(overlay->Exists<UiToast>());
   StepSeconds(1);
   EXPECT_FALSE(overlay->Exists<UiToast>());
+}
+
+// As when the server beside the game is stopped with it: the connection goes in the same moment
+// as the window, and the reboot that it starts meets a scene that is being torn down.
+TEST_F(DialogsTest, ARebootThatTheGameQuitsInTheMiddleOfIsNoError) {
+  Await(overlay->Open<DialogBox>());
+  const Task<> reboot = Game::Instance()->SoftReboot("connection_lost");
+  Step();
+  ASSERT_FALSE(reboot.IsDone());
+  Engine::Application::Instance().Quit();
+  runtime.reset();
+  EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(DialogsTest, DnaToastsRiseFromTheirOwnPointsAndClose) {

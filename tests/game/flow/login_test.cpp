@@ -1,10 +1,6 @@
-#include <condition_variable>
-#include <mutex>
-
 #include <httplib.h>
 
 #include "engine/core/application.h"
-#include "engine/core/scope_exit.h"
 #include "engine/core/time.h"
 #include "engine/localization/localization.h"
 #include "engine/scene/scene.h"
@@ -22,6 +18,7 @@
 #include "game/flow/nickname/nickname_window.h"
 #include "game/net/cache/client_cache.h"
 #include "tests/game/flow/flow_fixture.h"
+#include "tests/support/gate.h"
 #include "tests/support/https_service.h"
 
 namespace Ovanta::UI {
@@ -32,46 +29,43 @@ using testing::AllOf;
 using testing::Contains;
 using testing::DoubleNear;
 using testing::ElementsAre;
+using Testing::Gate;
 using testing::Ge;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Lt;
 using testing::Not;
 
-/// Holds the threads that come to it until it opens, for at most half a minute.
-class Gate {
+/// The check service on the loopback address. Its token, and its verdict that a name is clean,
+/// each wait at their gate.
+class GatedCensor {
  public:
-  void Pass() {
-    std::unique_lock lock(_mutex);
-    ++_arrivals;
-    _changed.notify_all();
-    _changed.wait_for(lock, kPatience, [&] { return _isOpen; });
+  explicit GatedCensor(const std::filesystem::path& trusted) : _service(trusted) {
+    _service.server.Post("/oauth/2.0/token",
+                         [this](const httplib::Request&, httplib::Response& out) {
+                           token.Pass();
+                           out.body = R"({"access_token": "T0KEN"})";
+                         });
+    _service.server.Post("/rest/2.0/solution/v1/text_censor/v2/user_defined",
+                         [this](const httplib::Request&, httplib::Response& out) {
+                           check.Pass();
+                           out.body = R"({"conclusionType": 1})";
+                         });
+    setenv("OVANTA_CENSOR_HOST", _service.Start().c_str(), 1);
   }
 
-  void Open() {
-    const std::scoped_lock lock(_mutex);
-    _isOpen = true;
-    _changed.notify_all();
+  ~GatedCensor() {
+    token.Open();
+    check.Open();
+    unsetenv("OVANTA_CENSOR_HOST");
+    unsetenv("SSL_CERT_FILE");
   }
 
-  /// Waits, without frames, for another thread to come.
-  [[nodiscard]] bool AwaitArrivals(int count) {
-    std::unique_lock lock(_mutex);
-    return _changed.wait_for(lock, kPatience, [&] { return _arrivals >= count; });
-  }
-
-  int Arrivals() {
-    const std::scoped_lock lock(_mutex);
-    return _arrivals;
-  }
+  Gate token;
+  Gate check;
 
  private:
-  static constexpr std::chrono::seconds kPatience{30};
-
-  std::mutex _mutex;
-  std::condition_variable _changed;
-  int _arrivals = 0;
-  bool _isOpen = false;
+  Testing::HttpsService _service;
 };
 
 class LoginTest : public FlowTest {
@@ -282,25 +276,7 @@ TEST_F(LoginTest, AConnectionLostAtTheNicknameLeavesNothingOfThatLogin) {
 
 // The service gives its token only when the test lets it, and never answers the check.
 TEST_F(LoginTest, TheNameIsCheckedWhileTheWindowDrawsOnAndGoesOnTrimmedFiveSecondsAfterThePress) {
-  Gate token;
-  Gate check;
-  Testing::HttpsService service(assets.Path() / "certificate.pem");
-  service.server.Post("/oauth/2.0/token", [&](const httplib::Request&, httplib::Response& out) {
-    token.Pass();
-    out.body = R"({"access_token": "T0KEN"})";
-  });
-  service.server.Post("/rest/2.0/solution/v1/text_censor/v2/user_defined",
-                      [&](const httplib::Request&, httplib::Response& out) {
-                        check.Pass();
-                        out.body = R"({"conclusionType": 1})";
-                      });
-  setenv("OVANTA_CENSOR_HOST", service.Start().c_str(), 1);
-  const ScopeExit end([&] {
-    token.Open();
-    check.Open();
-    unsetenv("OVANTA_CENSOR_HOST");
-    unsetenv("SSL_CERT_FILE");
-  });
+  GatedCensor censor(assets.Path() / "certificate.pem");
   LogIn();
   const Ref<NicknameWindow> window = WaitFor<NicknameWindow>();
   window->SetSpeciesName("  Kelp Eel ");
@@ -309,15 +285,15 @@ TEST_F(LoginTest, TheNameIsCheckedWhileTheWindowDrawsOnAndGoesOnTrimmedFiveSecon
   const auto playUntil = [&](std::chrono::milliseconds time) {
     PlayUntil([&] { return Time::SteadyNow() - pressedAt >= time; });
   };
-  ASSERT_TRUE(token.AwaitArrivals(1));
+  ASSERT_TRUE(censor.token.AwaitArrivals(1));
 
   playUntil(4500ms);
   EXPECT_TRUE(window->IsChecking());
   EXPECT_EQ(TextAt("SignInNicknameWindow/Frame/Confirm/Label"), "Checking…");
   Press("Frame/Confirm");
   window->OnBtnSureClick();
-  token.Open();
-  ASSERT_TRUE(check.AwaitArrivals(1));
+  censor.token.Open();
+  ASSERT_TRUE(censor.check.AwaitArrivals(1));
 
   playUntil(4900ms);
   EXPECT_FALSE(window->IsDone());
@@ -327,8 +303,31 @@ TEST_F(LoginTest, TheNameIsCheckedWhileTheWindowDrawsOnAndGoesOnTrimmedFiveSecon
   Play(0.5F);
   EXPECT_EQ(TextAt("Account/Nickname"), "Kelp Eel");
   EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("no answer within 5 s")));
-  EXPECT_EQ(token.Arrivals(), 1);
-  EXPECT_EQ(check.Arrivals(), 1);
+  EXPECT_EQ(censor.token.Arrivals(), 1);
+  EXPECT_EQ(censor.check.Arrivals(), 1);
+}
+
+// The service holds the check until the player has closed the window.
+TEST_F(LoginTest, ClosingTheEditWindowDuringTheCheckGivesItUpAndKeepsTheName) {
+  GatedCensor censor(assets.Path() / "certificate.pem");
+  censor.token.Open();
+  SignUp();
+  const std::string name = Game::Cache()->accountInfo.accountName;
+  const int renames = server->counts[Command::NameChange];
+  Press("HomePage/Account");
+  const Ref<NicknameWindow> window = WaitFor<NicknameWindow>();
+  window->SetSpeciesName("Selkie");
+  Press("Frame/Confirm");
+  ASSERT_TRUE(censor.check.AwaitArrivals(1));
+
+  Press("Frame/Close");
+  EXPECT_FALSE(window->IsChecking());
+  censor.check.Open();
+  PlayUntil([&] { return !window; });
+  Play(1);
+  EXPECT_EQ(server->counts[Command::NameChange], renames);
+  EXPECT_EQ(Game::Cache()->accountInfo.accountName, name);
+  EXPECT_EQ(TextAt("Account/Nickname"), name);
 }
 
 TEST_F(LoginTest, TheHomePageShowsANewNameOnlyWhenTheServerTakesIt) {
