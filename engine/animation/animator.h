@@ -28,8 +28,6 @@ class Animator final : public Component {
   static void Describe(TypeBuilder<Animator>& type);
 
   std::span<const AnimatorParameter> Parameters() const;
-  /// What it plays; null when it has none.
-  const std::shared_ptr<const AnimatorController>& Controller() const { return controller; }
   float GetFloat(AnimatorKey key) const { return static_cast<float>(Get(key)); }
   void SetFloat(AnimatorKey key, float value) { Set(key, value); }
   int GetInteger(AnimatorKey key) const { return static_cast<int>(Get(key)); }
@@ -49,6 +47,8 @@ class Animator final : public Component {
   /// Enters a state ("State" or "Layer.State") at a time, or only sets the time when the layer is
   /// in it. Throws for a state that the layer lacks.
   void Play(AnimatorKey state, int layer = 0, float normalizedTime = 0);
+  /// What it plays; none until one is given.
+  const AnimatorController* Controller() const { return controller.get(); }
 
  private:
   struct Playback;

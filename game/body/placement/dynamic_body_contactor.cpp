@@ -1,5 +1,7 @@
 #include "game/body/placement/dynamic_body_contactor.h"
 
+#include <ranges>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/channel_binding.h"
@@ -42,12 +44,25 @@ bool IsOnEnd(Vector3 outward, Vector3 point, const Transform& body, float fuseAn
   return true;
 }
 
-/// The states in which a part rests in the editor, beside what each other layer plays by itself:
-/// on its own, and in the player's hand. What it plays as it arrives, its action and its bounce,
-/// goes further, for a moment only.
-constexpr std::array<std::string_view, 2> kRestingStates{"Life.Idle", "Life.Held"};
-/// Times sampled over a cycle of the resting state, and of each other layer against each of them:
-/// enough that a swing peaks within a hundredth of its reach of a sample.
+/// The states that a layer passes through of itself, while the part lies on the body: the first,
+/// and those that its states lead on to. Those that any state jumps to are what the part does on an
+/// event, such as its action and the bounce with which it arrives, and last only a moment.
+std::vector<const AnimatorState*> StillStates(const AnimatorLayer& layer) {
+  std::vector<const AnimatorState*> still;
+  if (layer.states.empty()) return still;
+  still.push_back(&layer.states.front());
+  for (std::size_t next = 0; next < still.size(); ++next) {
+    for (const AnimatorTransition& transition : still[next]->transitions) {
+      const AnimatorState* to = &layer.states.at(static_cast<std::size_t>(transition.target));
+      if (std::ranges::find(still, to) == still.end()) still.push_back(to);
+    }
+  }
+  return still;
+}
+
+/// Times sampled over a cycle of each still state of the first layer, and of the other layers'
+/// still states against each of them: enough that a swing peaks within a hundredth of its reach of
+/// a sample.
 constexpr int kSamples = 24;
 constexpr int kSamplesBeside = 12;
 
@@ -116,9 +131,8 @@ std::vector<Vector3> MeasureSweptShape(std::string_view attachType) {
   if (!sculpted) return shape;
   AddPosed(*sculpted, shape);
   const auto animator = sculpted->GetComponent<Animator>();
-  const std::shared_ptr<const AnimatorController> controller =
-      animator ? animator->Controller() : nullptr;
-  if (!controller) return Outline(std::move(shape));
+  const AnimatorController* controller = animator ? animator->Controller() : nullptr;
+  if (controller == nullptr || controller->Layers().empty()) return Outline(std::move(shape));
 
   std::vector<ChannelBinding> bindings;
   std::vector<Vector4> rest;
@@ -131,44 +145,47 @@ std::vector<Vector3> MeasureSweptShape(std::string_view attachType) {
   for (const AnimatorParameter& parameter : controller->Parameters()) {
     values.push_back(parameter.defaultBool ? 1 : parameter.defaultFloat);
   }
-  // Each layer in a state, past its fade so that it shows that state alone.
+  // A player of each layer in each of its still states, past its fade so that it shows that state
+  // alone. The first layer carries the whole part, and the others move pieces of it.
   std::vector<const AnimationEvent*> events;
-  const auto settle = [&](LayerPlayer& player) {
-    if (player.State().clips.empty()) return false;
-    player.Advance(player.State().fade + 1, values, events);
-    return true;
+  const auto playersOf = [&](const AnimatorLayer& layer) {
+    std::vector<LayerPlayer> players;
+    for (const AnimatorState* state : StillStates(layer)) {
+      if (state->clips.empty()) continue;
+      LayerPlayer& player = players.emplace_back(layer, rest.size());
+      player.Play(state->fullPathHash, 0);
+      player.Advance(state->fade + 1, values, events);
+    }
+    return players;
   };
-  std::vector<LayerPlayer> resting;
-  std::vector<LayerPlayer> beside;
-  for (const AnimatorLayer& layer : controller->Layers()) {
-    bool isResting = false;
-    for (const std::string_view state : kRestingStates) {
-      LayerPlayer player(layer, rest.size());
-      if (!player.Play(state, 0)) continue;
-      isResting = true;
-      if (settle(player)) resting.push_back(std::move(player));
-    }
-    if (LayerPlayer player(layer, rest.size()); !isResting && settle(player)) {
-      beside.push_back(std::move(player));
-    }
+  std::vector<LayerPlayer> leading = playersOf(controller->Layers().front());
+  std::vector<std::vector<LayerPlayer>> beside;
+  for (const AnimatorLayer& layer : controller->Layers() | std::views::drop(1)) {
+    if (auto players = playersOf(layer); !players.empty()) beside.push_back(std::move(players));
   }
-  // The other layers are sampled against each time of the resting state.
+  std::size_t besideStates = 1;
+  for (const auto& players : beside) besideStates = std::max(besideStates, players.size());
   const auto playAt = [](LayerPlayer& player, int sample, int samples) {
     player.Play(player.State().fullPathHash, static_cast<double>(sample) / samples);
   };
+  // Each other layer takes each of its still states, and each time of it, against each time of
+  // each of the first layer's.
   std::vector<Vector4> pose;
-  for (LayerPlayer& still : resting) {
+  for (LayerPlayer& lead : leading) {
     for (int at = 0; at < kSamples; ++at) {
-      for (int besideAt = 0; besideAt < (beside.empty() ? 1 : kSamplesBeside); ++besideAt) {
-        pose = rest;
-        playAt(still, at, kSamples);
-        still.Apply(pose, rest);
-        for (LayerPlayer& other : beside) {
-          playAt(other, besideAt, kSamplesBeside);
-          other.Apply(pose, rest);
+      for (std::size_t variant = 0; variant < besideStates; ++variant) {
+        for (int besideAt = 0; besideAt < (beside.empty() ? 1 : kSamplesBeside); ++besideAt) {
+          pose = rest;
+          playAt(lead, at, kSamples);
+          lead.Apply(pose, rest);
+          for (auto& players : beside) {
+            LayerPlayer& other = players[variant % players.size()];
+            playAt(other, besideAt, kSamplesBeside);
+            other.Apply(pose, rest);
+          }
+          for (std::size_t i = 0; i < bindings.size(); ++i) bindings[i].Write(pose[i]);
+          AddPosed(*sculpted, shape);
         }
-        for (std::size_t i = 0; i < bindings.size(); ++i) bindings[i].Write(pose[i]);
-        AddPosed(*sculpted, shape);
       }
     }
   }
@@ -425,11 +442,13 @@ bool DynamicBodyContactor::ReachesItsCopy() const {
   // reaches over that plane.
   const Transform& body = _body->GetTransform();
   const float midline = glm::dot(body.Position(), body.Right());
-  const Matrix4& toWorld = _transform->LocalToWorld();
   if (_shape == nullptr) return false;
-  return std::ranges::any_of(*_shape, [&](Vector3 vertex) {
-    return glm::dot(MultiplyPoint(toWorld, vertex), body.Right()) > midline;
-  });
+  // The plane is brought into the part's space rather than each point out of it.
+  const Matrix4& toWorld = _transform->LocalToWorld();
+  const Vector3 across = glm::transpose(glm::mat3(toWorld)) * body.Right();
+  const float fromPart = midline - glm::dot(Vector3(toWorld[3]), body.Right());
+  return std::ranges::any_of(*_shape,
+                             [&](Vector3 vertex) { return glm::dot(vertex, across) > fromPart; });
 }
 
 TransformInfo DynamicBodyContactor::RestingPose() const {
