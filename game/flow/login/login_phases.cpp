@@ -180,6 +180,8 @@ Task<> LoginPhase::Run(CancellationToken entry) {
   if (request->IsError()) co_return;
   _refusalTold.Cancel();
   Context()->lossTakenOver.Dispose();
+  // The answer came with the close: the reboot that the loss brings has started.
+  if (connector->isConnectionLoss) co_return;
 
   const Network::Client::AccountInfo& account = request->Response().accountInfo;
   Game::Cache()->RegisterAccountInfo(account);

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <httplib.h>
 
 #include "engine/core/application.h"
@@ -17,6 +19,7 @@
 #include "game/flow/login/start_page.h"
 #include "game/flow/nickname/nickname_window.h"
 #include "game/net/cache/client_cache.h"
+#include "game/net/game_client_connector.h"
 #include "tests/game/flow/flow_fixture.h"
 #include "tests/support/gate.h"
 #include "tests/support/https_service.h"
@@ -173,6 +176,35 @@ TEST_F(LoginTest, AfterARefusalALostConnectionIsMadeAnewByTheNextLogin) {
   server->Drop();
   ExpectToast("connection_lost");
   WaitFor<StartPage>();
+  log.TakeErrors();
+}
+
+// The answer to a login after a refusal, and the close right behind it, reach the game in one
+// frame: the server has answered and closed, and the game's side has seen the close, before the
+// game plays on.
+TEST_F(LoginTest, ALoginAnsweredAndLostInOneFrameAfterARefusalStillReboots) {
+  server->refusals[Command::Login] = 1001;
+  LogIn();
+  PlayUntil([&] { return server->counts[Command::Login] == 1; });
+  server->refusals.clear();
+  PlayUntil([&] {
+    if (server->counts[Command::Login] < 2) return false;
+    for (int i = 0; i < 20; ++i) {
+      server->Step();
+      std::this_thread::sleep_for(2ms);
+    }
+    server->Drop();
+    const auto giveUpAt = std::chrono::steady_clock::now() + 5s;
+    while (Game::Connector()->IsConnected() && std::chrono::steady_clock::now() < giveUpAt) {
+      server->Step();
+    }
+    return true;
+  });
+  ASSERT_FALSE(Game::Connector()->IsConnected());
+  EXPECT_THAT(ToastsUntilTheStartPage(),
+              ElementsAre(Localization::FindTranslation("connection_lost")));
+  EXPECT_FALSE(OverlayGroup()->Exists<NicknameWindow>());
+  SignUp();
   log.TakeErrors();
 }
 
