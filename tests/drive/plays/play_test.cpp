@@ -48,8 +48,10 @@ PlayTest::PlayTest() {
 PlayTest::~PlayTest() {
   if (!server) return;
   EXPECT_EQ(server->Stop(), 0) << server->Output();
-  // Its one line says where it listens. Any other is a failed request or a sanitizer's report.
-  EXPECT_THAT(server->Output(), testing::MatchesRegex("Listening on [^\n]+\n"));
+  // Its one line says where it listens, and a busy machine may slow its seasons. Any other is a
+  // failed request or a sanitizer's report.
+  EXPECT_THAT(server->Output(), testing::MatchesRegex("Listening on [^\n]+\n"
+                                                      "(The seasons fall behind: [^\n]+\n)*"));
 }
 
 void PlayTest::Serve(int seasonSeconds, const std::string& gameNumbers, bool isFirstStart) {

@@ -63,9 +63,10 @@ std::string DragPart(const std::string& part, const std::string& to);
 inline const std::string kImmortal = R"({"health": {"ibase": 100000}})";
 inline const std::string kHungry = R"({"consume": {"ibase": 10}, "energy": {"healthRate": 2}})";
 
-/// What a lost connection logs: the connection's own lines, and the requests that it ends. A
-/// regular expression.
-inline const std::string kErrorsOfALoss = R"(\[Socket\]|错误码:30)";
+/// What a lost connection logs: the connection's own lines, the requests that it ends, and those
+/// that the game asks to send before its reboot, which find no connection. A regular expression.
+inline const std::string kErrorsOfALoss =
+    R"(\[Socket\]|错误码:30|失败原因:\[TcpSession not connected|发送失败 data\.type)";
 
 /// Seconds since midnight, from the first line of the game's log that matches `pattern`.
 double TimeOfLine(const std::string& output, const std::string& pattern);
