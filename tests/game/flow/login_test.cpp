@@ -222,6 +222,27 @@ TEST_F(LoginTest, TheRefusalDialogOutlastsALostConnectionUntilItIsPressed) {
   log.TakeErrors();
 }
 
+TEST_F(LoginTest, BehindTheRefusalDialogAFailedReconnectIsTriedAgainUntilALoginGetsThrough) {
+  server->refusals[Command::Login] = 1001;
+  LogIn();
+  WaitFor<DialogBox>();
+  // Nothing listens on this address, so that each attempt fails to connect.
+  Settings::SetString("Server_IP", "127.0.0.2");
+  server->refusals.clear();
+  server->Drop();
+  Play(10);
+  EXPECT_EQ(server->counts[Command::Login], 3);
+  EXPECT_TRUE(OverlayGroup()->Exists<DialogBox>());
+
+  Settings::SetString("Server_IP", "127.0.0.1");
+  WaitFor<NicknameWindow>();
+  Play(1);
+  EXPECT_FALSE(OverlayGroup()->Exists<DialogBox>());
+  EXPECT_FALSE(OverlayGroup()->Exists<UiToast>());
+  EXPECT_EQ(server->counts[Command::Login], 4);
+  log.TakeErrors();
+}
+
 TEST_F(LoginTest, AServerGoneAfterARefusalEndsInTheFailedConnectionsDialog) {
   server->refusals[Command::Login] = 1001;
   LogIn();
