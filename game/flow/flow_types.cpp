@@ -17,6 +17,7 @@
 #include "game/flow/settings/server_settings_window.h"
 #include "game/flow/summary/extinct_window.h"
 #include "game/flow/summary/summary_page.h"
+#include "game/flow/widgets/body_stand.h"
 #include "game/flow/widgets/click_trigger.h"
 #include "game/flow/widgets/control_followers.h"
 #include "game/flow/widgets/countdown_label.h"
@@ -34,7 +35,8 @@ void RegisterFlowTypes() {
   RegisterTypes<GamingPanel, RankList, RankListItem, FloatingTextLayer, FloatingTextView>();
   RegisterTypes<GameSettingWindow, LanguageWindow, ServerSettingsWindow, NicknameWindow>();
   RegisterTypes<StartPage, HomePage, TutoHome, TutoPool>();
-  RegisterTypes<UiPreparationAreaPage, UiPreparationAreaPage_Seat, SummaryPage, ExtinctWindow>();
+  RegisterTypes<UiPreparationAreaPage, UiPreparationAreaPage_Seat, SummaryPage, ExtinctWindow,
+                BodyStand>();
 }
 
 }  // namespace Ovanta::UI

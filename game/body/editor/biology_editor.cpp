@@ -7,6 +7,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/body/attach/attach_controller.h"
 #include "game/body/attach/editor_attach_control_helper.h"
+#include "game/body/shown_extent.h"
 #include "game/core/config/client_config.h"
 #include "game/core/game.h"
 #include "game/core/numbers/narrow.h"
@@ -94,7 +95,7 @@ void BiologyEditor::FitBody(Vector2 room) {
   // Baking every skin costs more than a frame should, and the creature mostly holds still.
   if (std::vector<float> pose = ShownPose(); pose != _shownPose) {
     _shownPose = std::move(pose);
-    _extent = Extent(Shown(), _body->Position());
+    _extent = ShownExtent(Shown(), _body->Position());
   }
   const auto [low, high] = _extent;
   const Vector2 size = high - low;
@@ -120,7 +121,7 @@ void BiologyEditor::FitBody(Vector2 room) {
 void BiologyEditor::KeepWithin(Transform& part) const {
   const Vector3 at = part.Position();
   const auto [low, high] =
-      Extent(part.GetSceneObject().GetComponentsInChildren<Renderer>(), Vector2(at));
+      ShownExtent(part.GetSceneObject().GetComponentsInChildren<Renderer>(), Vector2(at));
   if (high.x < low.x) return;
   const Vector2 from = _roomCentre - _room / 2.0F - low;
   const Vector2 to = glm::max(from, _roomCentre + _room / 2.0F - high);
@@ -144,33 +145,6 @@ std::vector<Ref<Renderer>> BiologyEditor::Shown() const {
     }
   }
   return shown;
-}
-
-std::pair<Vector2, Vector2> BiologyEditor::Extent(const std::vector<Ref<Renderer>>& renderers,
-                                                  Vector2 centre) {
-  Vector2 low(std::numeric_limits<float>::max());
-  Vector2 high(std::numeric_limits<float>::lowest());
-  const auto include = [&](Vector3 point) {
-    low = glm::min(low, Vector2(point) - centre);
-    high = glm::max(high, Vector2(point) - centre);
-  };
-  // By their vertices, since the boxes around a turned or skinned mesh reach well beyond it.
-  for (const auto& shown : renderers) {
-    if (!shown->IsActiveAndEnabled()) continue;
-    if (const auto skin = shown.As<SkinnedMeshRenderer>()) {
-      for (const Vector3& vertex : skin->BakeMesh().vertices) {
-        include(skin->GetTransform().TransformPoint(vertex));
-      }
-    } else if (const auto rigid = shown.As<MeshRenderer>(); rigid && rigid->mesh) {
-      for (const Vector3& vertex : rigid->mesh->Data().vertices) {
-        include(rigid->GetTransform().TransformPoint(vertex));
-      }
-    } else if (const std::optional<Bounds> bounds = shown->WorldBounds()) {
-      include(bounds->Min());
-      include(bounds->Max());
-    }
-  }
-  return {low, high};
 }
 
 std::vector<float> BiologyEditor::ShownPose() const {

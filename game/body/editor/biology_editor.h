@@ -73,9 +73,6 @@ class BiologyEditor final : public Component, public Tasks::ICompleteHandler<Edi
   void PlaceHandles();
   /// The body and its parts, but not a part in the player's hand.
   std::vector<Ref<Renderer>> Shown() const;
-  /// The lowest and highest x and y that the renderers reach, from that centre.
-  static std::pair<Vector2, Vector2> Extent(const std::vector<Ref<Renderer>>& renderers,
-                                            Vector2 centre);
   /// All that the extent depends on: where each shown mesh lies from the body's centre, how its
   /// bones bend it and how far its shapes swell it.
   std::vector<float> ShownPose() const;

@@ -133,7 +133,9 @@ void FloatingTextLayer::UpdateEntry(const ActorNameEntry& entry) const {
   const Vector2 unitsPerPixel = _area->GetRect().Size() / screen;
   const Vector3 point = Util::PositionConverter::GetScreenPoint(*entry.worldPositionProvider);
   view.SetPosition(point * Vector3(unitsPerPixel, 1));
-  // A creature at the window's edge keeps its whole name inside the window.
+  // A creature at the window's edge keeps its whole name inside the window; one beyond it keeps
+  // its label beside it, out of sight.
+  if (!Rect{0, 0, screen.x, screen.y}.Contains(Vector2(point))) return;
   view.text->Arrange();
   const Rect rect = view.ScreenRect();
   const Vector2 inside = glm::max(glm::min(rect.Min(), screen - rect.Size()), Vector2(0));

@@ -5,6 +5,7 @@
 #include "game/body/body_controller.h"
 #include "game/body/editor/biology_editor.h"
 #include "game/body/editor/biology_editor_helper.h"
+#include "game/body/shown_extent.h"
 #include "game/core/config/client_config.h"
 #include "game/flow/dialogs/new_attach_unlock_tip.h"
 #include "game/flow/dialogs/ui_toast.h"
@@ -26,6 +27,23 @@ using namespace std::chrono_literals;
 
 std::size_t BodiesIn(const Component& page) {
   return page.GetSceneObject().GetComponentsInChildren<Body::BodyController>().size();
+}
+
+/// Whether every creature of the page is drawn inside the room of its card.
+bool BodiesKeepToTheirCards(const Component& page) {
+  for (const auto& body : page.GetSceneObject().GetComponentsInChildren<Body::BodyController>()) {
+    const Transform& slot = *body->GetTransform().Parent();
+    const auto corners = slot.Parent()->Find("Room").As<RectTransform>()->WorldCorners();
+    const Vector2 centre(body->Position());
+    const auto [low, high] =
+        Body::ShownExtent(body->GetSceneObject().GetComponentsInChildren<Renderer>(), centre);
+    constexpr float kSlack = 1;
+    if (glm::any(glm::lessThan(centre + low, Vector2(corners[0]) - kSlack)) ||
+        glm::any(glm::greaterThan(centre + high, Vector2(corners[2]) + kSlack))) {
+      return false;
+    }
+  }
+  return true;
 }
 
 bool IsEditorOpen() { return Game::Make<EditMode::BiologyEditorHelper>()->IsOpening(); }
@@ -71,6 +89,8 @@ TEST_F(SeasonTest, ASeasonRunsFromTheSeatsThroughAnEditToTheSummary) {
   EXPECT_EQ(Application::Instance().screenSleep, ScreenSleep::Never);
   PlayUntil([&] { return BodiesIn(*seats) == 6; });
   EXPECT_EQ(TextAt("Seat1/Name"), Game::Cache()->accountInfo.accountName);
+  Play(1);
+  EXPECT_TRUE(BodiesKeepToTheirCards(*seats));
   PlayUntil([] {
     const Ref<SceneObject> bar = Scene::Instance().Find("Progress/Bar");
     return bar && bar->GetComponent<Slider>()->Value() > 0.9F;
@@ -82,7 +102,10 @@ TEST_F(SeasonTest, ASeasonRunsFromTheSeatsThroughAnEditToTheSummary) {
   WaitFor<GamingPanel>();
   EXPECT_EQ(server->counts[Command::BodyUpload], 1);
 
-  EXPECT_EQ(BodiesIn(*WaitFor<SummaryPage>()), 2);
+  const auto summary = WaitFor<SummaryPage>();
+  EXPECT_EQ(BodiesIn(*summary), 2);
+  Play(2);
+  EXPECT_TRUE(BodiesKeepToTheirCards(*summary));
   EXPECT_EQ(TextAt("Time/Value"), "The whole season");
   const std::string award = TextAt("SummaryPage/Score");
   LeaveSummary();
@@ -229,6 +252,8 @@ TEST_F(SeasonTest, EachUnlockedPartIsAnnouncedOnce) {
 
 TEST_F(SeasonTest, TheSummaryShowsAsMuchOfAnyHistoryAsItCan) {
   const std::string body = Body::Metadata::BodyMetadata().ToJson();
+  Body::Metadata::BodyMetadata swollen;
+  swollen.blendShapeWeights.assign(6, 100);
   GamePlay::SeasonSummaryInfo info{.mode = GameMode::Survival,
                                    .isDead = true,
                                    .endTime = kZeroDateTime + 1h + 2min + 5s,
@@ -236,13 +261,16 @@ TEST_F(SeasonTest, TheSummaryShowsAsMuchOfAnyHistoryAsItCan) {
                                    .totalDeadByBattle = 2,
                                    .totalDeadByLifeEnd = 3,
                                    .totalDeadByHungry = 1,
-                                   .bodyHistory = {body, body, "{broken", "", body}};
+                                   .bodyHistory = {body, body, "{broken", "", swollen.ToJson()}};
   const auto open = [&] {
     Await(CameraGroup()->CloseAll());
     return Await(CameraGroup()->Open<SummaryPage, GamePlay::SeasonSummaryInfo>(info));
   };
-  EXPECT_EQ(BodiesIn(*open()), 1);
+  const auto page = open();
+  EXPECT_EQ(BodiesIn(*page), 1);
   EXPECT_TRUE(Scene::Instance().Find("Third/Body")->GetComponentInChildren<Body::BodyController>());
+  Play(1);
+  EXPECT_TRUE(BodiesKeepToTheirCards(*page)) << "The swollen creature is drawn smaller";
   EXPECT_THAT(log.TakeErrors(), testing::SizeIs(1));
   EXPECT_EQ(TextAt("SummaryPage/Outcome"), "Extinct");
   EXPECT_EQ(TextAt("Time/Value"), "02:05");
