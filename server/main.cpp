@@ -51,13 +51,13 @@ std::size_t AllowConnections(std::size_t count) {
 }
 
 void Run(const asio::ip::tcp::endpoint& address, std::size_t mostConnections,
-         const Lobby::Options& options) {
+         std::size_t mostWaiting, const Lobby::Options& options) {
   asio::io_context context;
   asio::signal_set signals(context, SIGINT, SIGTERM);
   signals.async_wait([&](auto, int) { context.stop(); });
   Log::CatchLibraryMessages();
   // The port comes first: a second server must leave the accounts of the first alone.
-  Listener listener(context, address, AllowConnections(mostConnections));
+  Listener listener(context, address, AllowConnections(mostConnections), mostWaiting);
   Lobby lobby(options);
   fmt::print("Listening on {}:{}\n", address.address().to_string(), listener.Port());
   std::fflush(stdout);
@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
   std::string host = "127.0.0.1";
   std::uint16_t port = 8385;
   std::size_t mostConnections = Listener::kDefaultMostConnections;
+  std::size_t mostWaiting = Listener::kDefaultMostWaitingPerAddress;
   Lobby::Options options{.dataFolder = DefaultDataFolder(), .seed = std::random_device()()};
 
   CLI::App parser("A small game server for Ovanta.", "ovanta-server");
@@ -100,6 +101,12 @@ int main(int argc, char** argv) {
       ->check(CLI::PositiveNumber.description(""))
       ->type_name("COUNT");
   parser
+      .add_option("--max-waiting-per-address", mostWaiting,
+                  "More connections than this from one address that have not logged in are "
+                  "turned away at once (default: 16)")
+      ->check(CLI::PositiveNumber.description(""))
+      ->type_name("COUNT");
+  parser
       .add_option("--new-accounts-per-minute", options.newAccountsPerMinute,
                   "New accounts that one address may make in a minute (default: 30)")
       ->check(CLI::PositiveNumber.description(""))
@@ -109,7 +116,7 @@ int main(int argc, char** argv) {
 
   try {
     parser.parse(argc, argv);
-    Run({asio::ip::make_address(host), port}, mostConnections, options);
+    Run({asio::ip::make_address(host), port}, mostConnections, mostWaiting, options);
     return 0;
   } catch (const CLI::Success& request) {
     return parser.exit(request);

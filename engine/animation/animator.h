@@ -47,6 +47,8 @@ class Animator final : public Component {
   /// Enters a state ("State" or "Layer.State") at a time, or only sets the time when the layer is
   /// in it. Throws for a state that the layer lacks.
   void Play(AnimatorKey state, int layer = 0, float normalizedTime = 0);
+  /// What it plays; none until one is given.
+  const AnimatorController* Controller() const { return controller.get(); }
 
  private:
   struct Playback;

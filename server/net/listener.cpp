@@ -25,8 +25,11 @@ int OpenSpare() { return open("/dev/null", O_RDONLY | O_CLOEXEC); }
 }  // namespace
 
 Listener::Listener(boost::asio::io_context& context, const boost::asio::ip::tcp::endpoint& address,
-                   std::size_t mostConnections)
-    : _acceptor(context, address), _mostConnections(mostConnections), _spare(OpenSpare()) {
+                   std::size_t mostConnections, std::size_t mostWaitingPerAddress)
+    : _acceptor(context, address),
+      _mostConnections(mostConnections),
+      _mostWaitingPerAddress(mostWaitingPerAddress),
+      _spare(OpenSpare()) {
   _acceptor.non_blocking(true);
 }
 
@@ -55,7 +58,7 @@ void Listener::Step(Lobby& lobby) {
     if (error) continue;
     // One that finds no room is closed at once, so that its client sees a failed connection rather
     // than wait in the system's queue for as long as the others stay.
-    if (_connections.size() >= _mostConnections) {
+    if (_connections.size() >= _mostConnections || IsWaitingFull(lobby, socket)) {
       socket.close(error);
       continue;
     }
@@ -63,6 +66,18 @@ void Listener::Step(Lobby& lobby) {
         std::make_shared<Connection>(std::move(socket), std::bind_front(&Lobby::Receive, &lobby)));
     _connections.back()->Start();
   }
+}
+
+bool Listener::IsWaitingFull(Lobby& lobby, const boost::asio::ip::tcp::socket& socket) const {
+  boost::system::error_code gone;
+  const auto peer = socket.remote_endpoint(gone);
+  if (gone) return false;
+  const std::string address = peer.address().to_string();
+  std::size_t waiting = 0;
+  for (const auto& connection : _connections) {
+    waiting += connection->Address() == address && !lobby.HasLoggedIn(*connection);
+  }
+  return waiting >= _mostWaitingPerAddress;
 }
 
 void Listener::TurnAway() {

@@ -18,10 +18,14 @@ class Lobby;
 class Listener {
  public:
   static constexpr std::size_t kDefaultMostConnections = 1024;
+  /// Far more than a house behind one router opens at once, or a LAN party before its players are
+  /// in; few enough that one address cannot keep the others out by never logging in.
+  static constexpr std::size_t kDefaultMostWaitingPerAddress = 16;
 
   /// Throws `boost::system::system_error` when the address cannot be had.
   Listener(boost::asio::io_context& context, const boost::asio::ip::tcp::endpoint& address,
-           std::size_t mostConnections = kDefaultMostConnections);
+           std::size_t mostConnections = kDefaultMostConnections,
+           std::size_t mostWaitingPerAddress = kDefaultMostWaitingPerAddress);
   Listener(const Listener&) = delete;
   Listener& operator=(const Listener&) = delete;
   ~Listener();
@@ -37,9 +41,12 @@ class Listener {
  private:
   /// Closes the next waiting client at once, when there is no descriptor to take it in with.
   void TurnAway();
+  /// Whether the address has as many connections that have not logged in as it may have.
+  bool IsWaitingFull(Lobby& lobby, const boost::asio::ip::tcp::socket& socket) const;
 
   boost::asio::ip::tcp::acceptor _acceptor;
   std::size_t _mostConnections;
+  std::size_t _mostWaitingPerAddress;
   /// Held so that one can be freed to turn a client away when the descriptors have run out.
   int _spare;
   std::vector<std::shared_ptr<Connection>> _connections;

@@ -38,8 +38,11 @@ void Serve(boost::asio::io_context& context, const std::function<void()>& step) 
   // Frames that came too late to be made up for, since the loop last had time to wait. One is a
   // suspend; a second of them, an overload.
   int lateFrames = 0;
-  for (auto due = Clock::now(); !context.stopped();) {
-    const auto started = Clock::now();
+  auto started = Clock::now();
+  for (auto due = started; !context.stopped();) {
+    // The whole of the last frame: its step, and the sockets served after it.
+    const auto lastFrame = Clock::now() - started;
+    started += lastFrame;
     step();
 
     const auto now = Clock::now();
@@ -53,10 +56,10 @@ void Serve(boost::asio::io_context& context, const std::function<void()>& step) 
     if (due < now - kMostBehind) {
       due = now - kMostBehind;
       if (++lateFrames == kFramesPerSecond) {
-        Log::Warn(fmt::format(
-            "The seasons fall behind: a frame takes {} ms to step, longer than its {} ms",
-            std::chrono::duration_cast<std::chrono::milliseconds>(now - started).count(),
-            std::chrono::duration_cast<std::chrono::milliseconds>(kFrame).count()));
+        Log::Warn(
+            fmt::format("The seasons fall behind: a frame takes {} ms, longer than its {} ms",
+                        std::chrono::duration_cast<std::chrono::milliseconds>(lastFrame).count(),
+                        std::chrono::duration_cast<std::chrono::milliseconds>(kFrame).count()));
       }
     }
     // However late the frame, whatever has come in gets its turn, each connection's few frames,

@@ -19,8 +19,10 @@
 #include <vector>
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <poll.h>
@@ -74,9 +76,11 @@ class LiveServer {
       R"({"roundTime": 600, "waitGamerJoinSecs": 0, "waitGameBeginSecs": 0, "maxTeam": 1})";
 
   /// One that is not `isRunning` listens, so that clients can connect, but takes none in before
-  /// `Run`. `stall` is added to each frame's step, as a crowd of seasons would.
+  /// `Run`. `stall` is added to each frame's step, as a crowd of seasons would. Every connection
+  /// here comes from one address, so by default it may keep them all without logging in.
   explicit LiveServer(std::size_t mostConnections = 1024, const char* season = kLongSeason,
-                      bool isRunning = true, Clock::duration stall = {})
+                      bool isRunning = true, Clock::duration stall = {},
+                      std::size_t mostWaiting = 0)
       : _stall(stall) {
     if (const int port = Setting("OVANTA_SERVER_PORT", 0)) {
       _port = port;
@@ -84,7 +88,7 @@ class LiveServer {
     }
     _folder.Write("config/season.json", season);
     _listener.emplace(_context, asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), 0),
-                      mostConnections);
+                      mostConnections, mostWaiting > 0 ? mostWaiting : mostConnections);
     // Every player here connects from one address, and many make accounts.
     _lobby.emplace(Ovanta::Server::Lobby::Options{.dataFolder = _folder.Path() / "data",
                                                   .configFolder = _folder.Path() / "config",
@@ -413,6 +417,23 @@ TEST(Live, AnOverloadedServerSlowsItsSeasonsButNotItsSocketsOrSignals) {
   ExpectServedWhileBehind(server, watcher, 3s);
 }
 
+/// Here the step is quick and the sockets' handlers are slow: the warning tells the frame's whole
+/// time, and comes once however long the loop stays behind.
+TEST(Live, AServerThatFallsBehindSaysSoOnceWithTheFramesWholeTime) {
+  asio::io_context context;
+  int frames = 0;
+  testing::internal::CaptureStderr();
+  Ovanta::Server::Serve(context, [&] {
+    if (++frames == 3 * kFramesPerSecond) return context.stop();
+    asio::post(context, [] { std::this_thread::sleep_for(70ms); });
+  });
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(said, testing::MatchesRegex("The seasons fall behind: a frame takes [0-9]+ ms, "
+                                          "longer than its 33 ms\n"));
+  const int reported = std::stoi(said.substr(said.find("takes ") + 6));
+  EXPECT_GE(reported, 70);
+}
+
 /// Only a measurement, of the same with real seasons under the largest rules that the server
 /// takes, as many as it needs to fall behind.
 TEST(Live, ACrowdOfSeasonsSlowsOnlyTheSeasons) {
@@ -575,6 +596,23 @@ TEST(Live, ACrowdBeyondTheLimitIsTurnedAwayAtOnce) {
   const auto [served, closed] = ServedAndClosed(players);
   EXPECT_EQ(served, std::min(crowd, most));
   EXPECT_EQ(closed, crowd - served);
+}
+
+/// A script that opens connections and never logs in, or only with refused logins that restart
+/// their time, keeps no more than a few places from one address: the others stay for players.
+TEST(Live, OneAddressKeepsFewConnectionsThatHaveNotLoggedIn) {
+  if (Setting("OVANTA_SERVER_PORT", 0) != 0) GTEST_SKIP() << "Needs the server in this process";
+  LiveServer server(64, LiveServer::kLongSeason, true, {}, 4);
+  std::vector<std::unique_ptr<Player>> players;
+  for (int i = 0; i < 6; ++i) players.push_back(std::make_unique<Player>(server.Port()));
+  EXPECT_EQ(ServedAndClosed(players), std::pair(4, 2));
+
+  // One that is in leaves room for the next, even while the others ask with an empty key.
+  players[0]->LogIn("player");
+  for (int i = 1; i < 4; ++i) players[i]->Send(RequestFrame(1001, Wire::LoginReq()));
+  std::vector<std::unique_ptr<Player>> later;
+  for (int i = 0; i < 2; ++i) later.push_back(std::make_unique<Player>(server.Port()));
+  EXPECT_EQ(ServedAndClosed(later), std::pair(1, 1));
 }
 
 /// The server runs out of descriptors before it reaches its limit of connections.

@@ -1,5 +1,11 @@
 #include "game/body/placement/dynamic_body_contactor.h"
 
+#include <functional>
+#include <stdexcept>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/animation/channel_binding.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -37,35 +43,91 @@ bool IsOnEnd(Vector3 outward, Vector3 point, const Transform& body, float fuseAn
   return true;
 }
 
-/// A part's own motion, and its pulse in the player's hand, swell it to up to this much of its
-/// size; only the bounce with which it arrives goes further, for a moment.
-constexpr float kMotionSwell = 1.15F;
+/// The layers of a part's motion play together, each from its own point of its cycle, and its
+/// poses are taken one layer at a time. Where they add up, or between two poses taken, it reaches
+/// up to this much further.
+constexpr float kLayersTogether = 1.03F;
 
-/// The part's shape as its template sculpts it, in the part's own space, swollen as far as its
-/// motion takes it. That is its base and all, where the box that the player picks it by leaves the
-/// base out; and its motion itself is left out, since it would change a placement from one frame to
-/// the next.
+/// The poses of a motion cycle at which a part's shape is taken; enough to catch its peaks.
+constexpr int kPosesPerCycle = 24;
+
+/// The states that a layer passes through of itself, while the part lies on the body: the first,
+/// and those that its states lead on to. Those that any state jumps to are what the part does on an
+/// event, such as the bounce with which it arrives, and last only a moment.
+std::vector<const AnimatorState*> StillStates(const AnimatorLayer& layer) {
+  std::vector<const AnimatorState*> still;
+  if (layer.states.empty()) return still;
+  still.push_back(&layer.states.front());
+  for (std::size_t next = 0; next < still.size(); ++next) {
+    for (const AnimatorTransition& transition : still[next]->transitions) {
+      const AnimatorState* to = &layer.states.at(static_cast<std::size_t>(transition.target));
+      if (std::ranges::find(still, to) == still.end()) still.push_back(to);
+    }
+  }
+  return still;
+}
+
+/// Poses the part in each of its layers' still motions in turn, over its pose at rest, and tells
+/// each pose.
+void ForEachPose(const SceneObject& part, const std::function<void()>& visit) {
+  visit();
+  const auto animator = part.GetComponent<Animator>();
+  const AnimatorController* controller = animator ? animator->Controller() : nullptr;
+  if (controller == nullptr || controller->Layers().empty()) return;
+  std::vector<ChannelBinding> bindings;
+  bindings.reserve(controller->Channels().size());
+  for (const AnimationChannel& channel : controller->Channels()) {
+    ChannelBinding& binding = bindings.emplace_back();
+    try {
+      binding = ChannelBinding(channel, part);
+    } catch (const std::invalid_argument&) {
+      // The controller is shared by parts that lack some of what it drives.
+    }
+  }
+  std::vector<Vector4> pose(bindings.size());
+  for (const AnimatorLayer& layer : controller->Layers()) {
+    for (const AnimatorState* state : StillStates(layer)) {
+      for (const AnimatorMotion& motion : state->clips) {
+        for (int step = 0; step < kPosesPerCycle; ++step) {
+          const float time = static_cast<float>(step) / kPosesPerCycle;
+          std::ranges::transform(bindings, pose.begin(), &ChannelBinding::Rest);
+          for (std::size_t i = 0; i < motion.clip->tracks.size(); ++i) {
+            const AnimationTrack& track = motion.clip->tracks[i];
+            Vector4& value = pose.at(static_cast<std::size_t>(motion.channels.at(i)));
+            value = glm::mix(value, track.curve.Evaluate(time), track.mask);
+          }
+          for (std::size_t i = 0; i < bindings.size(); ++i) bindings[i].Write(pose[i]);
+          visit();
+        }
+      }
+    }
+  }
+  for (ChannelBinding& binding : bindings) binding.Write(binding.Rest());
+}
+
+/// The part's shape in its own space, through every pose that its motion takes it to while it
+/// lies still: its base and all, where the box that the player picks it by leaves the base out.
+/// Taking them all keeps a placement from changing from one frame to the next.
 std::vector<Vector3> SculptedShape(std::string_view attachType) {
   const auto sculpted =
       AssetManagement::Asset::Load<SceneObject>(Prefix::AttachTemplate(attachType));
   std::vector<Vector3> shape;
   if (!sculpted) return shape;
-  const Matrix4 toPart =
-      glm::scale(Matrix4(1), Vector3(kMotionSwell)) * sculpted->GetTransform().WorldToLocal();
-  const auto add = [&](const Transform& shown, const std::shared_ptr<Mesh>& mesh) {
-    if (!mesh) return;
-    const Matrix4 toPartFromMesh = toPart * shown.LocalToWorld();
-    for (const Vector3& vertex : mesh->Data().vertices) {
-      shape.push_back(MultiplyPoint(toPartFromMesh, vertex));
-    }
+  const auto add = [&](const Transform& shown, const std::vector<Vector3>& vertices) {
+    const Matrix4 toPart = glm::scale(Matrix4(1), Vector3(kLayersTogether)) *
+                           sculpted->GetTransform().WorldToLocal() * shown.LocalToWorld();
+    for (const Vector3& vertex : vertices) shape.push_back(MultiplyPoint(toPart, vertex));
   };
-  for (const auto& shown : sculpted->GetComponentsInChildren<Renderer>(true)) {
-    if (const auto skin = shown.As<SkinnedMeshRenderer>()) {
-      add(skin->GetTransform(), skin->SharedMesh());
-    } else if (const auto rigid = shown.As<MeshRenderer>()) {
-      add(rigid->GetTransform(), rigid->mesh);
+  const auto renderers = sculpted->GetComponentsInChildren<Renderer>(true);
+  ForEachPose(*sculpted, [&] {
+    for (const auto& shown : renderers) {
+      if (const auto skin = shown.As<SkinnedMeshRenderer>()) {
+        if (skin->SharedMesh()) add(skin->GetTransform(), skin->BakeMesh().vertices);
+      } else if (const auto rigid = shown.As<MeshRenderer>(); rigid && rigid->mesh) {
+        add(rigid->GetTransform(), rigid->mesh->Data().vertices);
+      }
     }
-  }
+  });
   return shape;
 }
 
@@ -305,13 +367,14 @@ void DynamicBodyContactor::PlaceAt(const RaycastHit& hit) const {
 
 bool DynamicBodyContactor::ReachesItsCopy() const {
   // The copy is the part's mirror image across the midline, so the two meet exactly when the part
-  // reaches over that plane.
+  // reaches over that plane. Its shape holds many poses, so the plane is brought into the part's
+  // space rather than each vertex out of it.
   const Transform& body = _body->GetTransform();
-  const float midline = glm::dot(body.Position(), body.Right());
   const Matrix4& toWorld = _transform->LocalToWorld();
-  return std::ranges::any_of(_shape, [&](Vector3 vertex) {
-    return glm::dot(MultiplyPoint(toWorld, vertex), body.Right()) > midline;
-  });
+  const Vector3 across = glm::transpose(glm::mat3(toWorld)) * body.Right();
+  const float midline = glm::dot(body.Position() - Vector3(toWorld[3]), body.Right());
+  return std::ranges::any_of(_shape,
+                             [&](Vector3 vertex) { return glm::dot(vertex, across) > midline; });
 }
 
 TransformInfo DynamicBodyContactor::RestingPose() const {

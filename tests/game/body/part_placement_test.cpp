@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -20,8 +21,14 @@ using Testing::Near;
 /// Points are in the body's own space, where it is 6 long.
 class PartPlacementTest : public BodyTest {
  protected:
-  /// A part is placed by its shape as sculpted; its own motion may take it this much further.
+  /// A part is placed by its shape through its motion, taken at a few poses; between them it may
+  /// reach this much further.
   static constexpr float kDrawnSlack = 0.01F;
+  /// Long enough for every part's motion at rest to come round once.
+  static constexpr float kLongestCycle = 2.6F;
+
+  /// The parts' motions start at a random point of their cycles; the same one on every run.
+  PartPlacementTest() { Random::Seed(1); }
 
   static Ref<BodyController> MakeEditorBody() {
     const auto made =
@@ -85,12 +92,24 @@ class PartPlacementTest : public BodyTest {
     return reach;
   }
 
-  /// Shown as one part, or as a pair that keeps clear of itself once it has settled.
-  void ExpectClearOfItsCopy(const AttachEntry& part) {
+  /// The furthest the part reaches across the midline while its motion comes round once, after it
+  /// has settled from its bounce.
+  float MostReachAcross(const AttachEntry& part) {
     StepSeconds(0.6F);
+    float most = ReachAcross(part);
+    for (int frame = 0; frame < std::lround(kLongestCycle / kFrame); ++frame) {
+      Step();
+      most = std::max(most, ReachAcross(part));
+    }
+    return most;
+  }
+
+  /// Shown as one part, or as a pair that keeps clear of itself all the while.
+  void ExpectClearOfItsCopy(const AttachEntry& part) {
+    const float reach = MostReachAcross(part);
     const std::size_t shown = Shown(*body).size();
-    EXPECT_TRUE(shown == 1 || ReachAcross(part) <= kDrawnSlack)
-        << shown << " shown, reaching " << ReachAcross(part) << " across the midline";
+    EXPECT_TRUE(shown == 1 || reach <= kDrawnSlack)
+        << shown << " shown, reaching " << reach << " across the midline";
   }
 
   void TurnTheWheel(const Ref<AttachEntry>& part, float by, int frames) {
@@ -158,13 +177,12 @@ TEST_F(PartPlacementTest, APartGoesLeftWithACopyOnTheRightUnlessItIsFusedOrWould
     if (zoomed) {
       TurnTheWheel(part->Entry(), 0.25F, 8);
     }
-    // Once it has settled from its bounce.
-    StepSeconds(0.6F);
+    const float reach = MostReachAcross(*part->Entry());
     if (zoomed) {
       EXPECT_GT(part->Entry()->GetTransform().LocalScale().x, 1.02F);
-      EXPECT_GT(ReachAcross(*part->Entry()), -0.2F) << "it stops short of its copy by its motion";
+      EXPECT_GT(reach, -0.1F) << "it stops short of its copy by no more than its motion needs";
     }
-    if (mirrored) EXPECT_LE(ReachAcross(*part->Entry()), kDrawnSlack);
+    if (mirrored) EXPECT_LE(reach, kDrawnSlack);
     const std::vector<Vector3> places = Places(*body);
     ASSERT_EQ(places.size(), mirrored ? 2 : 1) << kind;
     EXPECT_TRUE(Near(places.front(), place, 0.1F)) << kind;
