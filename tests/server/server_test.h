@@ -2,9 +2,11 @@
 /// of it runs on the test's thread, and a frame passes only when the test says so.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -121,12 +123,15 @@ class ServerTest : public testing::Test {
   TempFolder folder;
   /// The server's clock, in Unix seconds: a test may move it on.
   double now = static_cast<double>(std::time(nullptr));
+  /// The sockets' clock, which each frame of `Step` moves on by a frame: a test may move it on too.
+  std::chrono::steady_clock::time_point steadyNow;
 
  private:
   friend class ProtocolClient;
 
   struct Server {
-    explicit Server(const Ovanta::Server::Lobby::Options& options);
+    Server(const Ovanta::Server::Lobby::Options& options,
+           std::function<std::chrono::steady_clock::time_point()> clock);
 
     boost::asio::io_context context;
     Ovanta::Server::Listener listener;
@@ -135,6 +140,7 @@ class ServerTest : public testing::Test {
 
   std::optional<Server> _server;
   std::deque<ProtocolClient> _clients;
+  long _frames = 0;
 };
 
 }  // namespace Testing
