@@ -73,7 +73,15 @@ class ProtocolClient {
 
   /// Takes in what has arrived, and answers pings and pushes.
   void Read();
-  void Drop() { _socket.close(); }
+  /// Goes away as a player would, and lets go of all it has read, so that the heap holds only what
+  /// the server keeps.
+  void Drop() {
+    _socket.close();
+    std::string().swap(_received);
+    frames = {};
+    statuses = {};
+    ends = {};
+  }
 
   int id = 0;
   int season = 0;
