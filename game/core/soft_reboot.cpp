@@ -33,7 +33,8 @@ Task<> Game::SoftReboot(std::string msg) {
     // The game may quit while the views close, as when it and its server are stopped together; the
     // reboot then meets a scene that is going, which is no fault.
     if (Application::Instance().IsQuitting()) {
-      Log::Info("The game quits in the middle of a soft reboot");
+      Log::Info("The game quits in the middle of a soft reboot: {}",
+                Log::Describe(std::current_exception()));
       co_return;
     }
     Log::Error("软重启发生错误，退出客户端。");

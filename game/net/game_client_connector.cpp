@@ -90,7 +90,10 @@ void GameClientConnector::Dispose() {
 Disposable GameClientConnector::TakeOverLoss() {
   ++_lossTakers;
   return Disposable([self = Ref(this), isTaken = std::make_shared<bool>(true)] {
-    if (std::exchange(*isTaken, false) && self) --self->_lossTakers;
+    if (!std::exchange(*isTaken, false) || !self) return;
+    // A loss that came while the handle was held, and that its holder never made good by
+    // connecting again, is the reboot's from now on.
+    if (--self->_lossTakers == 0 && self->isConnectionLoss) self->RebootForLoss();
   });
 }
 
@@ -116,6 +119,10 @@ void GameClientConnector::OnFrameUpdate() {
 void GameClientConnector::OnConnectionLoss() {
   if (std::exchange(isConnectionLoss, true)) return;
   if (_lossTakers > 0) return GameLog::ConnectionInfo("[Socket]The loss is left to its taker");
+  RebootForLoss();
+}
+
+void GameClientConnector::RebootForLoss() {
   Game::Instance()->SoftReboot("connection_lost").Forget();
 }
 

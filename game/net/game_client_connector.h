@@ -46,7 +46,8 @@ class GameClientConnector final : public IDisposable, public Trackable {
   void Dispose() override;
 
   /// Until the handle is disposed, a lost connection brings no reboot: its holder connects again
-  /// itself, or sees that the game goes back to the start page.
+  /// itself, or sees that the game goes back to the start page. A loss still standing when the last
+  /// handle goes brings the reboot then.
   [[nodiscard]] Disposable TakeOverLoss();
 
   const std::shared_ptr<GamePlay::DataDriven::GameDataBuffer>& DataBuffer() const {
@@ -62,6 +63,7 @@ class GameClientConnector final : public IDisposable, public Trackable {
   void Send(const std::shared_ptr<IRequestHandler>& handler);
   void OnFrameUpdate();
   void OnConnectionLoss();
+  void RebootForLoss();
 
   std::shared_ptr<FrameBuffer> _frameBuffer;
   std::shared_ptr<IConnectionHelper> _connectionHelper;

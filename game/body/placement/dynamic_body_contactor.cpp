@@ -1,11 +1,12 @@
 #include "game/body/placement/dynamic_body_contactor.h"
 
-#include <functional>
-#include <stdexcept>
+#include <ranges>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/channel_binding.h"
+#include "engine/animation/layer_player.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -43,17 +44,9 @@ bool IsOnEnd(Vector3 outward, Vector3 point, const Transform& body, float fuseAn
   return true;
 }
 
-/// The layers of a part's motion play together, each from its own point of its cycle, and its
-/// poses are taken one layer at a time. Where they add up, or between two poses taken, it reaches
-/// up to this much further.
-constexpr float kLayersTogether = 1.03F;
-
-/// The poses of a motion cycle at which a part's shape is taken; enough to catch its peaks.
-constexpr int kPosesPerCycle = 24;
-
 /// The states that a layer passes through of itself, while the part lies on the body: the first,
 /// and those that its states lead on to. Those that any state jumps to are what the part does on an
-/// event, such as the bounce with which it arrives, and last only a moment.
+/// event, such as its action and the bounce with which it arrives, and last only a moment.
 std::vector<const AnimatorState*> StillStates(const AnimatorLayer& layer) {
   std::vector<const AnimatorState*> still;
   if (layer.states.empty()) return still;
@@ -67,68 +60,146 @@ std::vector<const AnimatorState*> StillStates(const AnimatorLayer& layer) {
   return still;
 }
 
-/// Poses the part in each of its layers' still motions in turn, over its pose at rest, and tells
-/// each pose.
-void ForEachPose(const SceneObject& part, const std::function<void()>& visit) {
-  visit();
-  const auto animator = part.GetComponent<Animator>();
-  const AnimatorController* controller = animator ? animator->Controller() : nullptr;
-  if (controller == nullptr || controller->Layers().empty()) return;
-  std::vector<ChannelBinding> bindings;
-  bindings.reserve(controller->Channels().size());
-  for (const AnimationChannel& channel : controller->Channels()) {
-    ChannelBinding& binding = bindings.emplace_back();
-    try {
-      binding = ChannelBinding(channel, part);
-    } catch (const std::invalid_argument&) {
-      // The controller is shared by parts that lack some of what it drives.
-    }
-  }
-  std::vector<Vector4> pose(bindings.size());
-  for (const AnimatorLayer& layer : controller->Layers()) {
-    for (const AnimatorState* state : StillStates(layer)) {
-      for (const AnimatorMotion& motion : state->clips) {
-        for (int step = 0; step < kPosesPerCycle; ++step) {
-          const float time = static_cast<float>(step) / kPosesPerCycle;
-          std::ranges::transform(bindings, pose.begin(), &ChannelBinding::Rest);
-          for (std::size_t i = 0; i < motion.clip->tracks.size(); ++i) {
-            const AnimationTrack& track = motion.clip->tracks[i];
-            Vector4& value = pose.at(static_cast<std::size_t>(motion.channels.at(i)));
-            value = glm::mix(value, track.curve.Evaluate(time), track.mask);
-          }
-          for (std::size_t i = 0; i < bindings.size(); ++i) bindings[i].Write(pose[i]);
-          visit();
-        }
+/// Times sampled over a cycle of each still state of the first layer, and of the other layers'
+/// still states against each of them: enough that a swing peaks within a hundredth of its reach of
+/// a sample.
+constexpr int kSamples = 24;
+constexpr int kSamplesBeside = 12;
+
+/// Whether a vertex belongs to what the part blows off, such as a spout's bubbles, which drift away
+/// and are no longer the part.
+bool IsBlownOff(const SkinnedMeshRenderer& skin, const MeshData& mesh, std::size_t vertex) {
+  if (mesh.boneWeights.empty()) return false;
+  return std::ranges::any_of(mesh.boneWeights[vertex], [&](const BoneWeight& bound) {
+    const auto& bone = skin.Bones().at(static_cast<std::size_t>(bound.boneIndex));
+    return bound.weight > 0 && bone->GetSceneObject().Name().starts_with("Bubble");
+  });
+}
+
+/// Adds the vertices of the part as it is posed now, in its own space.
+void AddPosed(const SceneObject& part, std::vector<Vector3>& shape) {
+  const Matrix4 toPart = part.GetTransform().WorldToLocal();
+  for (const auto& shown : part.GetComponentsInChildren<Renderer>(true)) {
+    if (const auto skin = shown.As<SkinnedMeshRenderer>()) {
+      if (!skin->SharedMesh()) continue;
+      const MeshData& mesh = skin->SharedMesh()->Data();
+      const Matrix4 toPartFromMesh = toPart * skin->GetTransform().LocalToWorld();
+      const std::vector<Vector3> baked = skin->BakeMesh().vertices;
+      for (std::size_t i = 0; i < baked.size(); ++i) {
+        if (!IsBlownOff(*skin, mesh, i)) shape.push_back(MultiplyPoint(toPartFromMesh, baked[i]));
+      }
+    } else if (const auto rigid = shown.As<MeshRenderer>(); rigid && rigid->mesh) {
+      const Matrix4 toPartFromMesh = toPart * rigid->GetTransform().LocalToWorld();
+      for (const Vector3& vertex : rigid->mesh->Data().vertices) {
+        shape.push_back(MultiplyPoint(toPartFromMesh, vertex));
       }
     }
   }
-  for (ChannelBinding& binding : bindings) binding.Write(binding.Rest());
 }
 
-/// The part's shape in its own space, through every pose that its motion takes it to while it
-/// lies still: its base and all, where the box that the player picks it by leaves the base out.
-/// Taking them all keeps a placement from changing from one frame to the next.
-std::vector<Vector3> SculptedShape(std::string_view attachType) {
+/// The corners of the outline of the points as seen along the view, each with its own depth. A part
+/// is only ever turned about the view, so how far it reaches to either side is how far these do.
+std::vector<Vector3> Outline(std::vector<Vector3> points) {
+  std::ranges::sort(points,
+                    [](Vector3 a, Vector3 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  if (points.size() < 3) return points;
+  const auto turn = [](Vector3 o, Vector3 a, Vector3 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+  };
+  std::vector<Vector3> outline(points.size() * 2);
+  std::size_t count = 0;
+  for (const Vector3& point : points) {
+    while (count >= 2 && turn(outline[count - 2], outline[count - 1], point) <= 0) --count;
+    outline[count++] = point;
+  }
+  const std::size_t lower = count + 1;
+  for (auto it = std::next(points.rbegin()); it != points.rend(); ++it) {
+    while (count >= lower && turn(outline[count - 2], outline[count - 1], *it) <= 0) --count;
+    outline[count++] = *it;
+  }
+  outline.resize(count - 1);
+  return outline;
+}
+
+/// The space that a part of that kind sweeps through in the editor, in its own space: its base and
+/// all, where the box that the player picks it by leaves the base out, and as far as each of its
+/// clips takes it. It scales with the part, so one measure serves each kind.
+std::vector<Vector3> MeasureSweptShape(std::string_view attachType) {
   const auto sculpted =
       AssetManagement::Asset::Load<SceneObject>(Prefix::AttachTemplate(attachType));
   std::vector<Vector3> shape;
   if (!sculpted) return shape;
-  const auto add = [&](const Transform& shown, const std::vector<Vector3>& vertices) {
-    const Matrix4 toPart = glm::scale(Matrix4(1), Vector3(kLayersTogether)) *
-                           sculpted->GetTransform().WorldToLocal() * shown.LocalToWorld();
-    for (const Vector3& vertex : vertices) shape.push_back(MultiplyPoint(toPart, vertex));
+  AddPosed(*sculpted, shape);
+  const auto animator = sculpted->GetComponent<Animator>();
+  const AnimatorController* controller = animator ? animator->Controller() : nullptr;
+  if (controller == nullptr || controller->Layers().empty()) return Outline(std::move(shape));
+
+  std::vector<ChannelBinding> bindings;
+  std::vector<Vector4> rest;
+  for (const AnimationChannel& channel : controller->Channels()) {
+    ChannelBinding& binding = bindings.emplace_back();
+    Log::Guarded([&] { binding = ChannelBinding(channel, *sculpted); });
+    rest.push_back(binding.Rest());
+  }
+  std::vector<double> values;
+  for (const AnimatorParameter& parameter : controller->Parameters()) {
+    values.push_back(parameter.defaultBool ? 1 : parameter.defaultFloat);
+  }
+  // A player of each layer in each of its still states, past its fade so that it shows that state
+  // alone. The first layer carries the whole part, and the others move pieces of it.
+  std::vector<const AnimationEvent*> events;
+  const auto playersOf = [&](const AnimatorLayer& layer) {
+    std::vector<LayerPlayer> players;
+    for (const AnimatorState* state : StillStates(layer)) {
+      if (state->clips.empty()) continue;
+      LayerPlayer& player = players.emplace_back(layer, rest.size());
+      player.Play(state->fullPathHash, 0);
+      player.Advance(state->fade + 1, values, events);
+    }
+    return players;
   };
-  const auto renderers = sculpted->GetComponentsInChildren<Renderer>(true);
-  ForEachPose(*sculpted, [&] {
-    for (const auto& shown : renderers) {
-      if (const auto skin = shown.As<SkinnedMeshRenderer>()) {
-        if (skin->SharedMesh()) add(skin->GetTransform(), skin->BakeMesh().vertices);
-      } else if (const auto rigid = shown.As<MeshRenderer>(); rigid && rigid->mesh) {
-        add(rigid->GetTransform(), rigid->mesh->Data().vertices);
+  std::vector<LayerPlayer> leading = playersOf(controller->Layers().front());
+  std::vector<std::vector<LayerPlayer>> beside;
+  for (const AnimatorLayer& layer : controller->Layers() | std::views::drop(1)) {
+    if (auto players = playersOf(layer); !players.empty()) beside.push_back(std::move(players));
+  }
+  std::size_t besideStates = 1;
+  for (const auto& players : beside) besideStates = std::max(besideStates, players.size());
+  const auto playAt = [](LayerPlayer& player, int sample, int samples) {
+    player.Play(player.State().fullPathHash, static_cast<double>(sample) / samples);
+  };
+  // Each other layer takes each of its still states, and each time of it, against each time of
+  // each of the first layer's.
+  std::vector<Vector4> pose;
+  for (LayerPlayer& lead : leading) {
+    for (int at = 0; at < kSamples; ++at) {
+      for (std::size_t variant = 0; variant < besideStates; ++variant) {
+        for (int besideAt = 0; besideAt < (beside.empty() ? 1 : kSamplesBeside); ++besideAt) {
+          pose = rest;
+          playAt(lead, at, kSamples);
+          lead.Apply(pose, rest);
+          for (auto& players : beside) {
+            LayerPlayer& other = players[variant % players.size()];
+            playAt(other, besideAt, kSamplesBeside);
+            other.Apply(pose, rest);
+          }
+          for (std::size_t i = 0; i < bindings.size(); ++i) bindings[i].Write(pose[i]);
+          AddPosed(*sculpted, shape);
+        }
       }
     }
-  });
-  return shape;
+  }
+  // The template is shared: it is left at rest.
+  for (std::size_t i = 0; i < bindings.size(); ++i) bindings[i].Write(rest[i]);
+  return Outline(std::move(shape));
+}
+
+/// Measured once for each kind.
+const std::vector<Vector3>& SweptShape(const std::string& attachType) {
+  static std::map<std::string, std::vector<Vector3>, std::less<>> measured;
+  const auto found = measured.find(attachType);
+  if (found != measured.end()) return found->second;
+  return measured.emplace(attachType, MeasureSweptShape(attachType)).first->second;
 }
 
 }  // namespace
@@ -168,7 +239,7 @@ void DynamicBodyContactor::Contact(const Ref<AttachEntry>& entry) {
   _transform = entry->GetTransform();
   _defaultNormal = _transform->Up();
   _pointDetector = PointDetectorFor(entry->attachDirection);
-  _shape = SculptedShape(entry->attachType);
+  _shape = &SweptShape(entry->attachType);
   _drags = entry->OnMouseDrag.Subscribe({this, [this](Vector3) { StartDragging(); }});
   _bakes = EventSystem::Subscribe<>(*Game::Events(),
                                     Events::GlobalEvents::Keys::BiologyEditorBodyMeshChanged,
@@ -229,7 +300,8 @@ TransformInfo DynamicBodyContactor::UpdateTransform() {
 
 void DynamicBodyContactor::KeepClearOfItsCopy() {
   // Narrowing the body brings a resting pair together. It shrinks until it clears, as the wheel
-  // stops it, and where even its smallest would meet its copy the two join up.
+  // stops it, and where even its smallest would meet its copy it moves out or joins up, as a drop
+  // there would.
   if (_isFuse || !ReachesItsCopy()) return;
   const float was = _transform->LocalScale().x;
   _transform->SetLocalScale(Vector3(_entry->minScale));
@@ -242,7 +314,7 @@ void DynamicBodyContactor::KeepClearOfItsCopy() {
   const Vector3 position = _transform->Position();
   std::optional<RaycastHit> hit = _pointDetector(position, body);
   if (!hit) return;
-  Join(position, *hit);
+  if (!MoveOut(position, *hit)) Join(position, *hit);
   _vertex = VirtualVertex::CreateByRayHit(*hit, *_body->meshRenderer, *_transform);
   _callbacks.onAttach(&_vertex);
 }
@@ -367,14 +439,16 @@ void DynamicBodyContactor::PlaceAt(const RaycastHit& hit) const {
 
 bool DynamicBodyContactor::ReachesItsCopy() const {
   // The copy is the part's mirror image across the midline, so the two meet exactly when the part
-  // reaches over that plane. Its shape holds many poses, so the plane is brought into the part's
-  // space rather than each vertex out of it.
+  // reaches over that plane.
   const Transform& body = _body->GetTransform();
+  const float midline = glm::dot(body.Position(), body.Right());
+  if (_shape == nullptr) return false;
+  // The plane is brought into the part's space rather than each point out of it.
   const Matrix4& toWorld = _transform->LocalToWorld();
   const Vector3 across = glm::transpose(glm::mat3(toWorld)) * body.Right();
-  const float midline = glm::dot(body.Position() - Vector3(toWorld[3]), body.Right());
-  return std::ranges::any_of(_shape,
-                             [&](Vector3 vertex) { return glm::dot(vertex, across) > midline; });
+  const float fromPart = midline - glm::dot(Vector3(toWorld[3]), body.Right());
+  return std::ranges::any_of(*_shape,
+                             [&](Vector3 vertex) { return glm::dot(vertex, across) > fromPart; });
 }
 
 TransformInfo DynamicBodyContactor::RestingPose() const {

@@ -92,8 +92,8 @@ class DynamicBodyContactor final : public Trackable,
   bool _isMouseDragging = false;
   bool _isFuse = false;
   VirtualVertex _vertex;
-  /// Its vertices, in its own space.
-  std::vector<Vector3> _shape;
+  /// The outline of the space it sweeps through, in its own space, shared by its kind.
+  const std::vector<Vector3>* _shape = nullptr;
   /// The body's shape when the part was last seen clear of its copy at rest.
   std::vector<float> _shapeKeptClear;
 };

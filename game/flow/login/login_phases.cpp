@@ -166,8 +166,9 @@ Task<> LoginPhase::Run(CancellationToken entry) {
   if (const int refusals = Context()->loginRefusals; refusals > 0) {
     co_await Delay(RetrySeconds(refusals), _cts.Token());
     if (!connector->IsConnected() && !co_await Reconnect(entry)) {
-      // The dialog about the refusals, when it is up, stays the one thing that the player is told.
-      if (refusals >= kRefusalsBeforeTelling) co_return;
+      // The dialog about the refusals, when it is up, stays the one thing that the player is told,
+      // and the attempts go on behind it, at the same pace and uncounted, until one gets through.
+      if (refusals >= kRefusalsBeforeTelling) co_return ToNext(EnterGamePhase::Login);
       co_return co_await EndAfterFailedConnection(entry);
     }
   }
@@ -180,6 +181,8 @@ Task<> LoginPhase::Run(CancellationToken entry) {
   if (request->IsError()) co_return;
   _refusalTold.Cancel();
   Context()->lossTakenOver.Dispose();
+  // The answer came with the close: the reboot that the loss brings has started.
+  if (connector->isConnectionLoss) co_return;
 
   const Network::Client::AccountInfo& account = request->Response().accountInfo;
   Game::Cache()->RegisterAccountInfo(account);

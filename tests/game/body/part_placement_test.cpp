@@ -166,10 +166,10 @@ TEST_F(PartPlacementTest, APartGoesLeftWithACopyOnTheRightUnlessItIsFusedOrWould
                          {"eye2", {0.42F, 0.5F}, {0, 0.5F, -0.73F}},
                          {"eye", {0.3F, 0.05F}, {0, 0.05F, -0.68F}},
                          {"chujiao", {-0.1F, -3.4F}, {0, -3, 0}},
-                         {"eye", {0.7F, 1.5F}, {-0.7F, 1.5F, -0.6F}, true},
+                         {"eye", {0.6F, 1.5F}, {-0.6F, 1.5F, -0.63F}, true},
                          {"eye3", {0.1F, 1.5F}, {0, 1.5F, -0.73F}},
                          // The wheel enlarges a pair only until it would meet itself.
-                         {"eye", {0.7F, 1.5F}, {-0.7F, 1.5F, -0.6F}, true, true},
+                         {"eye", {0.6F, 1.5F}, {-0.6F, 1.5F, -0.63F}, true, true},
                          {"eye2", {0.75F, 0.5F}, {-0.75F, 0.5F, -0.6F}, true, true},
                          {"zui2", {1.0F, 2.6F}, {-0.98F, 2.56F, 0.05F}, true, true}}) {
     SCOPED_TRACE(testing::Message() << kind << " at " << pointer.x << ", " << pointer.y);
@@ -225,6 +225,37 @@ TEST_F(PartPlacementTest, APairNeverRunsIntoItsCopy) {
   body->SetDefault();
 }
 
+TEST_F(PartPlacementTest, APairKeepsClearOfItsCopyThroughItsWholeMotion) {
+  // Grown by the wheel as far as it goes, each pair is watched through whole cycles of its motion,
+  // at rest and in the player's hand: a fin's wrist and tip swing, a spout's nozzle swells and
+  // lifts, and the hand's pulse swells it all.
+  struct Case {
+    std::string kind;
+    Vector2 pointer;
+  };
+  for (const auto& [kind, pointer] : std::vector<Case>{{"qi", {0.6F, 2.3F}},
+                                                       {"penzui", {0.49F, -2.18F}},
+                                                       {"penzui", {0.9F, -2.0F}},
+                                                       {"penzui", {0.6F, 2.3F}},
+                                                       {"zui1", {0.9F, -2.2F}},
+                                                       {"zui2", {1.0F, 2.6F}},
+                                                       {"ci", {1.0F, -2.0F}},
+                                                       {"eye3", {1.0F, 1.5F}}}) {
+    SCOPED_TRACE(testing::Message() << kind << " at " << pointer.x << ", " << pointer.y);
+    const auto part = Drop(kind, pointer);
+    TurnTheWheel(part->Entry(), 0.25F, 15);
+    float reach = MostReachAcross(*part->Entry());
+    Selection::Select(part->Entry());
+    reach = std::max(reach, MostReachAcross(*part->Entry()));
+    Selection::Select(nullptr);
+    if (Shown(*body).size() == 2) {
+      EXPECT_LE(reach, kDrawnSlack);
+      EXPECT_GT(reach, -0.3F) << "it stops short of its copy by its motion alone";
+    }
+    body->SetDefault();
+  }
+}
+
 TEST_F(PartPlacementTest, APairThatAShapeChangeBringsTogetherShrinksOrJoinsUp) {
   struct Case {
     std::string kind;
@@ -265,22 +296,75 @@ TEST_F(PartPlacementTest, APairThatAShapeChangeBringsTogetherShrinksOrJoinsUp) {
   }
 }
 
+TEST_F(PartPlacementTest, AShapeChangeFarFromAStoredPairLeavesItAlone) {
+  // Pairs grown by the wheel until their motion just keeps clear, stored and reopened, and a
+  // handle at the tail then pulled: none of them comes nearer its copy for that.
+  for (const auto& [kind, pointer] : std::vector<std::pair<std::string, Vector2>>{
+           {"qi", {0.6F, 2.3F}}, {"penzui", {0.6F, 2.3F}}, {"eye", {0.6F, 1.5F}}}) {
+    TurnTheWheel(Drop(kind, pointer)->Entry(), 0.25F, 15);
+  }
+  const auto stored = body->CreateBodyMetaData();
+  body->Recovery();
+  body = MakeEditorBody();
+  body->RebuildBody(*stored, BodyType::BiologyEditor);
+  Step();
+  body->SetBlendShapeWeights(std::vector<float>{0, 0, 0, 0, -60, 80});
+  Step();
+  body->BakeMesh();
+  Step();
+  const auto edited = body->CreateBodyMetaData()->attacheMetas;
+  ASSERT_EQ(edited.size(), stored->attacheMetas.size());
+  for (std::size_t i = 0; i < edited.size(); ++i) {
+    SCOPED_TRACE(stored->attacheMetas[i].attachType);
+    EXPECT_TRUE(stored->attacheMetas[i].isMirrorAttachExist);
+    EXPECT_EQ(edited[i].isMirrorAttachExist, stored->attacheMetas[i].isMirrorAttachExist);
+    EXPECT_NEAR(edited[i].scale.x, stored->attacheMetas[i].scale.x, 1e-4F);
+    EXPECT_GT(edited[i].scale.x, 1.02F);
+  }
+}
+
 TEST_F(PartPlacementTest, AHornNearTheMiddleOfTheSpineLandsAlikeWithinAFewPixels) {
   // A pixel of the editor is about 0.02 here. On the spine near the centre the nearer end would
   // change with a pixel, so the pair parts sideways there, as it does beside the spine; and on
   // either side of the spine it stays in front, where its base shows.
-  for (const Vector2& pointer :
-       {Vector2(0, 0.08F), Vector2(0, -0.08F), Vector2(0, 0), Vector2(0.12F, 0), Vector2(-0.12F, 0),
-        Vector2(0.06F, 0.04F), Vector2(-0.06F, -0.04F)}) {
-    SCOPED_TRACE(testing::Message() << pointer.x << ", " << pointer.y);
-    Drop("chujiao", pointer);
+  const auto expectAPairInFront = [&](Vector2 pointer) {
     const std::vector<Vector3> places = Places(*body);
     ASSERT_EQ(places.size(), 2);
     EXPECT_LT(places.front().x, -0.4F);
     EXPECT_NEAR(places.front().y, pointer.y, 0.05F);
     EXPECT_LT(places.front().z, -0.3F) << "its base shows in front";
+  };
+  for (const Vector2& pointer :
+       {Vector2(0.12F, 0), Vector2(-0.12F, 0), Vector2(0.06F, 0.04F), Vector2(-0.06F, -0.04F)}) {
+    SCOPED_TRACE(testing::Message() << pointer.x << ", " << pointer.y);
+    Drop("chujiao", pointer);
+    expectAPairInFront(pointer);
     body->SetDefault();
   }
+
+  // Along the spine, pixel by pixel: a pair on the flanks over the middle stretch, and one horn on
+  // the nearer end beyond it, with one change of outcome on each side.
+  enum class Landed { Tail, Pair, Head };
+  std::vector<Landed> seen;
+  for (int pixel = -30; pixel <= 30; ++pixel) {
+    const Vector2 pointer(0, static_cast<float>(pixel) * 0.02F);
+    SCOPED_TRACE(pointer.y);
+    Drop("chujiao", pointer);
+    const std::vector<Vector3> places = Places(*body);
+    if (places.size() == 2) {
+      expectAPairInFront(pointer);
+      seen.push_back(Landed::Pair);
+    } else {
+      ASSERT_EQ(places.size(), 1);
+      EXPECT_NEAR(std::abs(places.front().y), 3, 0.05F);
+      seen.push_back(places.front().y > 0 ? Landed::Head : Landed::Tail);
+    }
+    body->SetDefault();
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(seen)) << "tail, pair and head follow each other once";
+  const auto pairs = std::ranges::count(seen, Landed::Pair);
+  EXPECT_GE(pairs, 21) << "a pair over at least the stretch that the detector aims across";
+  EXPECT_LT(pairs, static_cast<long>(seen.size())) << "and one horn at an end beyond it";
 }
 
 TEST_F(PartPlacementTest, TheSideDetectorAimsAtAStretchOfTheSpineFromFarOutside) {

@@ -72,6 +72,9 @@ TEST_F(DialogsTest, ARebootThatTheGameQuitsInTheMiddleOfIsNoError) {
   Engine::Application::Instance().Quit();
   runtime.reset();
   EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+  // What broke it is still told, should it be a real fault.
+  EXPECT_THAT(log.TakeInfos(),
+              testing::Contains(testing::MatchesRegex(".*in the middle of a soft reboot: .+")));
 }
 
 TEST_F(DialogsTest, DnaToastsRiseFromTheirOwnPointsAndClose) {

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <httplib.h>
 
 #include "engine/core/application.h"
@@ -17,6 +19,7 @@
 #include "game/flow/login/start_page.h"
 #include "game/flow/nickname/nickname_window.h"
 #include "game/net/cache/client_cache.h"
+#include "game/net/game_client_connector.h"
 #include "tests/game/flow/flow_fixture.h"
 #include "tests/support/gate.h"
 #include "tests/support/https_service.h"
@@ -70,6 +73,20 @@ class GatedCensor {
 
 class LoginTest : public FlowTest {
  protected:
+  /// What the game logs as it sends a login, and as it connects again for one.
+  static constexpr std::string_view kLoginSent = "正在登陆";
+  static constexpr std::string_view kReconnecting = "正在重新连接";
+
+  /// Plays the server, and not the game, until the game's side has seen the connection close, so
+  /// that the game's next frame takes all that came before the close together with it.
+  void SettleTheClose() {
+    const auto giveUpAt = std::chrono::steady_clock::now() + 5s;
+    while (Game::Connector()->IsConnected() && std::chrono::steady_clock::now() < giveUpAt) {
+      server->Step();
+    }
+    ASSERT_FALSE(Game::Connector()->IsConnected());
+  }
+
   void ExpectDialog(std::string_view term) {
     EXPECT_EQ(WaitFor<DialogBox>()->Content(), Localization::FindTranslation(term));
     Press("DialogBox/Frame/Button");
@@ -103,17 +120,25 @@ TEST_F(LoginTest, NothingHappensUntilTheButtonAndANewAccountIsNamedOnItsWayHome)
 TEST_F(LoginTest, RefusedLoginsComeFurtherApartTheThirdIsToldAndASuccessStillLogsIn) {
   server->refusals[Command::Login] = 1001;
   LogIn();
+  // Each wait runs from the frame that takes the refusal to the frame that sends the next login,
+  // so that what the sockets take is no part of it.
+  std::vector<double> refusedAt;
   std::vector<double> sentAt;
   std::vector<bool> isToldAt;
   PlayUntil([&] {
-    if (server->counts[Command::Login] > std::ssize(sentAt)) {
+    for (const std::string& line : log.TakeErrors()) {
+      if (line.find("1001") != std::string::npos) refusedAt.push_back(Time::Seconds());
+    }
+    for (const std::string& line : log.TakeInfos()) {
+      if (line.find(kLoginSent) == std::string::npos) continue;
       sentAt.push_back(Time::Seconds());
       isToldAt.push_back(OverlayGroup()->Exists<DialogBox>());
     }
     return sentAt.size() == 6;
   });
+  ASSERT_GE(refusedAt.size(), 5);
   std::vector<double> gaps;
-  for (std::size_t i = 1; i < sentAt.size(); ++i) gaps.push_back(sentAt[i] - sentAt[i - 1]);
+  for (std::size_t i = 1; i < sentAt.size(); ++i) gaps.push_back(sentAt[i] - refusedAt[i - 1]);
   EXPECT_THAT(gaps, ElementsAre(DoubleNear(1, 0.2), DoubleNear(2, 0.2), DoubleNear(4, 0.2),
                                 DoubleNear(8, 0.2), DoubleNear(8, 0.2)));
   EXPECT_THAT(isToldAt, ElementsAre(false, false, false, true, true, true));
@@ -152,27 +177,60 @@ TEST_F(LoginTest, AfterARefusalALostConnectionIsMadeAnewByTheNextLogin) {
   PlayUntil([&] { return server->counts[Command::Login] == 1; });
   server->refusals.clear();
   server->drops = {Command::Login};
-  PlayUntil([&] { return server->counts[Command::Login] == 2; });
+  PlayUntil([&] {
+    if (server->counts[Command::Login] < 2) return false;
+    SettleTheClose();
+    return true;
+  });
   server->drops.clear();
+  // The next frame takes the loss; the wait runs from there to the frame that connects anew.
   const double lostAt = Time::Seconds();
-  std::optional<double> sentAt;
+  std::optional<double> reconnectAt;
   bool isAnythingTold = false;
   PlayUntil([&] {
-    if (!sentAt && server->counts[Command::Login] == 3) sentAt = Time::Seconds();
+    for (const std::string& line : log.TakeInfos()) {
+      if (!reconnectAt && line.find(kReconnecting) != std::string::npos) {
+        reconnectAt = Time::Seconds();
+      }
+    }
     isAnythingTold |= OverlayGroup()->Exists<DialogBox>() || OverlayGroup()->Exists<UiToast>();
     return static_cast<bool>(Shown<NicknameWindow>());
   });
   EXPECT_FALSE(isAnythingTold);
-  // It waited as after one refusal, not two, and logged in on its second connection. The wait is
-  // on the game's clock, and what the sockets take only adds to it.
-  ASSERT_TRUE(sentAt);
-  EXPECT_THAT(*sentAt - lostAt, testing::AllOf(testing::Ge(1), testing::Lt(2)));
+  // It waited as after one refusal, not two, and logged in on its second connection.
+  ASSERT_TRUE(reconnectAt);
+  EXPECT_THAT(*reconnectAt - lostAt, AllOf(Ge(1), Lt(1.5)));
   EXPECT_EQ(server->counts[Command::ServerSetting], 2);
   EXPECT_EQ(server->counts[Command::Login], 3);
   // The login is done with the connection: a later loss reboots.
   server->Drop();
   ExpectToast("connection_lost");
   WaitFor<StartPage>();
+  log.TakeErrors();
+}
+
+// The answer to a login after a refusal, and the close right behind it, reach the game in one
+// frame: the server has answered and closed, and the game's side has seen the close, before the
+// game plays on.
+TEST_F(LoginTest, ALoginAnsweredAndLostInOneFrameAfterARefusalStillReboots) {
+  server->refusals[Command::Login] = 1001;
+  LogIn();
+  PlayUntil([&] { return server->counts[Command::Login] == 1; });
+  server->refusals.clear();
+  PlayUntil([&] {
+    if (server->counts[Command::Login] < 2) return false;
+    for (int i = 0; i < 20; ++i) {
+      server->Step();
+      std::this_thread::sleep_for(2ms);
+    }
+    server->Drop();
+    SettleTheClose();
+    return true;
+  });
+  EXPECT_THAT(ToastsUntilTheStartPage(),
+              ElementsAre(Localization::FindTranslation("connection_lost")));
+  EXPECT_FALSE(OverlayGroup()->Exists<NicknameWindow>());
+  SignUp();
   log.TakeErrors();
 }
 
@@ -187,6 +245,27 @@ TEST_F(LoginTest, TheRefusalDialogOutlastsALostConnectionUntilItIsPressed) {
   Press("DialogBox/Frame/Button");
   WaitFor<StartPage>();
   EXPECT_FALSE(OverlayGroup()->Exists<DialogBox>());
+  log.TakeErrors();
+}
+
+TEST_F(LoginTest, BehindTheRefusalDialogAFailedReconnectIsTriedAgainUntilALoginGetsThrough) {
+  server->refusals[Command::Login] = 1001;
+  LogIn();
+  WaitFor<DialogBox>();
+  // Nothing listens on this address, so that each attempt fails to connect.
+  Settings::SetString("Server_IP", "127.0.0.2");
+  server->refusals.clear();
+  server->Drop();
+  Play(10);
+  EXPECT_EQ(server->counts[Command::Login], 3);
+  EXPECT_TRUE(OverlayGroup()->Exists<DialogBox>());
+
+  Settings::SetString("Server_IP", "127.0.0.1");
+  WaitFor<NicknameWindow>();
+  Play(1);
+  EXPECT_FALSE(OverlayGroup()->Exists<DialogBox>());
+  EXPECT_FALSE(OverlayGroup()->Exists<UiToast>());
+  EXPECT_EQ(server->counts[Command::Login], 4);
   log.TakeErrors();
 }
 
