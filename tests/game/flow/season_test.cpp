@@ -5,6 +5,7 @@
 #include "game/body/body_controller.h"
 #include "game/body/editor/biology_editor.h"
 #include "game/body/editor/biology_editor_helper.h"
+#include "game/body/robot/robot_body_generator.h"
 #include "game/body/shown_extent.h"
 #include "game/core/config/client_config.h"
 #include "game/flow/dialogs/new_attach_unlock_tip.h"
@@ -17,6 +18,7 @@
 #include "game/flow/prepare/preparation_area_page.h"
 #include "game/flow/summary/extinct_window.h"
 #include "game/flow/summary/summary_page.h"
+#include "game/flow/widgets/body_stand.h"
 #include "game/net/cache/client_cache.h"
 #include "tests/game/flow/flow_fixture.h"
 
@@ -37,7 +39,7 @@ bool BodiesKeepToTheirCards(const Component& page) {
     const Vector2 centre(body->Position());
     const auto [low, high] =
         Body::ShownExtent(body->GetSceneObject().GetComponentsInChildren<Renderer>(), centre);
-    constexpr float kSlack = 1;
+    constexpr float kSlack = 0.005F;
     if (glm::any(glm::lessThan(centre + low, Vector2(corners[0]) - kSlack)) ||
         glm::any(glm::greaterThan(centre + high, Vector2(corners[2]) + kSlack))) {
       return false;
@@ -110,6 +112,31 @@ TEST_F(SeasonTest, ASeasonRunsFromTheSeatsThroughAnEditToTheSummary) {
   const std::string award = TextAt("SummaryPage/Score");
   LeaveSummary();
   EXPECT_EQ("+" + TextAt("Account/Points"), award);
+}
+
+TEST_F(SeasonTest, ACreatureTooWideForItsCardIsDrawnSmallerAndCentred) {
+  JoinSurvival();
+  const auto seats = WaitFor<UiPreparationAreaPage>();
+  PlayUntil([&] { return BodiesIn(*seats) == 6; });
+  // Spouts and fins on the widest rings of a swollen body, all grown.
+  Body::Metadata::RobotBodyStructure structure{.bodyBlendShape = {{100, 100, 100, 100, 100, 100}}};
+  int id = 0;
+  for (const auto& [type, angle] : std::vector<std::pair<std::string, float>>{
+           {"penzui", 60}, {"penzui", -60}, {"qi", 100}, {"qi", -100}}) {
+    structure.attaches.push_back({++id, type, angle});
+  }
+  const auto wide = Body::RobotBodyGenerator().Generate(structure);
+  for (auto& part : wide->attacheMetas) part.scale *= 2.0F;
+  Transform& slot = *seats->GetSceneObject()
+                         .GetComponentsInChildren<Body::BodyController>()
+                         .front()
+                         ->GetTransform()
+                         .Parent();
+  const Ref<Body::BodyController> body = StandBody(slot, GameMode::Survival, wide);
+  EXPECT_FALSE(BodiesKeepToTheirCards(*seats)) << "As it stands, it spills out of its card";
+  Play(1.5F);
+  EXPECT_TRUE(BodiesKeepToTheirCards(*seats));
+  body->Recovery();
 }
 
 TEST_F(SeasonTest, LeavingTheEditorOrARefusedJoinLeadsBackHome) {
