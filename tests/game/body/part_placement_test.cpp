@@ -327,18 +327,44 @@ TEST_F(PartPlacementTest, AHornNearTheMiddleOfTheSpineLandsAlikeWithinAFewPixels
   // A pixel of the editor is about 0.02 here. On the spine near the centre the nearer end would
   // change with a pixel, so the pair parts sideways there, as it does beside the spine; and on
   // either side of the spine it stays in front, where its base shows.
-  for (const Vector2& pointer :
-       {Vector2(0, 0.08F), Vector2(0, -0.08F), Vector2(0, 0), Vector2(0.12F, 0), Vector2(-0.12F, 0),
-        Vector2(0.06F, 0.04F), Vector2(-0.06F, -0.04F)}) {
-    SCOPED_TRACE(testing::Message() << pointer.x << ", " << pointer.y);
-    Drop("chujiao", pointer);
+  const auto expectAPairInFront = [&](Vector2 pointer) {
     const std::vector<Vector3> places = Places(*body);
     ASSERT_EQ(places.size(), 2);
     EXPECT_LT(places.front().x, -0.4F);
     EXPECT_NEAR(places.front().y, pointer.y, 0.05F);
     EXPECT_LT(places.front().z, -0.3F) << "its base shows in front";
+  };
+  for (const Vector2& pointer :
+       {Vector2(0.12F, 0), Vector2(-0.12F, 0), Vector2(0.06F, 0.04F), Vector2(-0.06F, -0.04F)}) {
+    SCOPED_TRACE(testing::Message() << pointer.x << ", " << pointer.y);
+    Drop("chujiao", pointer);
+    expectAPairInFront(pointer);
     body->SetDefault();
   }
+
+  // Along the spine, pixel by pixel: a pair on the flanks over the middle stretch, and one horn on
+  // the nearer end beyond it, with one change of outcome on each side.
+  enum class Landed { Tail, Pair, Head };
+  std::vector<Landed> seen;
+  for (int pixel = -30; pixel <= 30; ++pixel) {
+    const Vector2 pointer(0, static_cast<float>(pixel) * 0.02F);
+    SCOPED_TRACE(pointer.y);
+    Drop("chujiao", pointer);
+    const std::vector<Vector3> places = Places(*body);
+    if (places.size() == 2) {
+      expectAPairInFront(pointer);
+      seen.push_back(Landed::Pair);
+    } else {
+      ASSERT_EQ(places.size(), 1);
+      EXPECT_NEAR(std::abs(places.front().y), 3, 0.05F);
+      seen.push_back(places.front().y > 0 ? Landed::Head : Landed::Tail);
+    }
+    body->SetDefault();
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(seen)) << "tail, pair and head follow each other once";
+  const auto pairs = std::ranges::count(seen, Landed::Pair);
+  EXPECT_GE(pairs, 21) << "a pair over at least the stretch that the detector aims across";
+  EXPECT_LT(pairs, static_cast<long>(seen.size())) << "and one horn at an end beyond it";
 }
 
 TEST_F(PartPlacementTest, TheSideDetectorAimsAtAStretchOfTheSpineFromFarOutside) {
