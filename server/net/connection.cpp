@@ -1,5 +1,6 @@
 #include "server/net/connection.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <boost/asio/read.hpp>
@@ -14,8 +15,10 @@ namespace asio = boost::asio;
 
 /// About a quarter of a minute of snapshots.
 constexpr std::size_t kMostQueuedBytes = 4 << 20;
-constexpr int kPingFrames = 5 * kFramesPerSecond;
-constexpr int kTimeoutFrames = 30 * kFramesPerSecond;
+using namespace std::chrono_literals;
+
+constexpr auto kPingAfter = 5s;
+constexpr auto kTimeout = 30s;
 constexpr std::string_view kHeartbeat = "\x01";
 /// Some 500 a second: far more than a client asks in a burst, such as the bodies of a crowd.
 constexpr int kFramesPerTurn = 16;
@@ -29,8 +32,14 @@ auto Connection::Then(void (Connection::*next)()) {
   };
 }
 
-Connection::Connection(asio::ip::tcp::socket socket, Receiver receiver)
-    : _socket(std::move(socket)), _receiver(std::move(receiver)), _turnLeft(kFramesPerTurn) {
+Connection::Connection(asio::ip::tcp::socket socket, Receiver receiver, Clock::time_point now)
+    : _socket(std::move(socket)),
+      _receiver(std::move(receiver)),
+      _now(now),
+      _heard(now),
+      _pinged(now),
+      _loginAsked(now),
+      _turnLeft(kFramesPerTurn) {
   boost::system::error_code ignored;
   _socket.set_option(asio::ip::tcp::no_delay(true), ignored);
   // Left empty when the client has gone already.
@@ -38,10 +47,13 @@ Connection::Connection(asio::ip::tcp::socket socket, Receiver receiver)
   if (const auto peer = _socket.remote_endpoint(gone); !gone) _address = peer.address().to_string();
 }
 
-void Connection::Step() {
-  ++_sinceLoginAsked;
-  if (++_quietFrames >= kTimeoutFrames) return Close();
-  if (_quietFrames % kPingFrames == 0) Send(MakeFrame(Command::Ping, kHeartbeat));
+void Connection::Step(Clock::time_point now) {
+  _now = now;
+  if (now - _heard >= kTimeout) return Close();
+  if (now - std::max(_heard, _pinged) >= kPingAfter) {
+    _pinged = now;
+    Send(MakeFrame(Command::Ping, kHeartbeat));
+  }
   NewTurn();
 }
 
@@ -76,10 +88,10 @@ void Connection::ReadRest() {
 }
 
 void Connection::Deliver() {
-  _quietFrames = 0;
+  _heard = _now;
   const std::string_view frame = _incoming;
   const auto command = static_cast<Command>(ReadLittleEndian(frame.substr(0, kCommandBytes)));
-  if (command == Command::Login) _sinceLoginAsked = 0;
+  if (command == Command::Login) _loginAsked = _now;
   if (command == Command::Ping) {
     Send(MakeFrame(Command::Pong, kHeartbeat));
   } else if (command != Command::Pong) {

@@ -1,6 +1,7 @@
 /// One client's socket: cuts what arrives into frames, queues what leaves, and keeps the heartbeat.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -15,18 +16,22 @@ class Connection final : public IPeer, public std::enable_shared_from_this<Conne
  public:
   /// Gets every frame but the heartbeat's. It is not called once the connection is closed.
   using Receiver = std::function<void(IPeer& from, Command command, std::string_view body)>;
+  /// The sockets' rules go by this clock, never by the seasons' frames, which an overloaded server
+  /// makes longer.
+  using Clock = std::chrono::steady_clock;
 
-  Connection(boost::asio::ip::tcp::socket socket, Receiver receiver);
+  Connection(boost::asio::ip::tcp::socket socket, Receiver receiver,
+             Clock::time_point now = Clock::now());
 
   void Start() { ReadLength(); }
   /// Call once a frame. Pings a client that is quiet, drops one that stays so, and starts a turn.
-  void Step();
+  void Step(Clock::time_point now);
   /// Lets the connection be served a few more frames. Those beyond wait in the socket, so that a
   /// client that sends as fast as it can slows down itself and nobody else.
   void NewTurn();
-  /// Frames since the connection was opened or its latest login request came, whichever is later:
-  /// a client whose login is refused may try again without being dropped in between.
-  int FramesSinceLoginAsked() const { return _sinceLoginAsked; }
+  /// When the connection was opened or its latest login request came, whichever is later: a client
+  /// whose login is refused may try again without being dropped in between.
+  Clock::time_point LoginAsked() const { return _loginAsked; }
   bool IsOpen() const { return _socket.is_open(); }
 
   void Send(Frame frame) override;
@@ -48,8 +53,11 @@ class Connection final : public IPeer, public std::enable_shared_from_this<Conne
   std::string _incoming;
   std::deque<Frame> _outgoing;
   std::size_t _queuedBytes = 0;
-  int _quietFrames = 0;
-  int _sinceLoginAsked = 0;
+  /// As of the latest frame, which is soon enough for rules of seconds.
+  Clock::time_point _now;
+  Clock::time_point _heard;
+  Clock::time_point _pinged;
+  Clock::time_point _loginAsked;
   int _turnLeft = 0;
   bool _isResting = false;  ///< Its turn is over, and nothing is being read.
 };

@@ -1,7 +1,9 @@
 #include "server/net/listener.h"
 
 #include <cerrno>
+#include <chrono>
 #include <functional>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -15,7 +17,7 @@ namespace {
 
 /// A client logs in right after connecting, and tries again soon if it is refused. One that does
 /// neither holds a place that others need.
-constexpr int kLoginFrames = 10 * kFramesPerSecond;
+constexpr auto kLoginTime = std::chrono::seconds(10);
 /// Some 2,000 a second, so that a crowd of 500 is in within a third of a second, and a frame stays
 /// short however many arrive while it is being served.
 constexpr int kAcceptsPerFrame = 64;
@@ -25,10 +27,12 @@ int OpenSpare() { return open("/dev/null", O_RDONLY | O_CLOEXEC); }
 }  // namespace
 
 Listener::Listener(boost::asio::io_context& context, const boost::asio::ip::tcp::endpoint& address,
-                   std::size_t mostConnections, std::size_t mostWaitingPerAddress)
+                   std::size_t mostConnections, std::size_t mostWaitingPerAddress,
+                   std::function<Connection::Clock::time_point()> clock)
     : _acceptor(context, address),
       _mostConnections(mostConnections),
       _mostWaitingPerAddress(mostWaitingPerAddress),
+      _clock(std::move(clock)),
       _spare(OpenSpare()) {
   _acceptor.non_blocking(true);
 }
@@ -38,9 +42,10 @@ Listener::~Listener() {
 }
 
 void Listener::Step(Lobby& lobby) {
+  const auto now = _clock();
   std::erase_if(_connections, [&](const std::shared_ptr<Connection>& connection) {
-    connection->Step();
-    if (connection->FramesSinceLoginAsked() >= kLoginFrames && !lobby.HasLoggedIn(*connection))
+    connection->Step(now);
+    if (now - connection->LoginAsked() >= kLoginTime && !lobby.HasLoggedIn(*connection))
       connection->Close();
     if (!connection->IsOpen()) lobby.Forget(*connection);
     return !connection->IsOpen();
@@ -62,8 +67,8 @@ void Listener::Step(Lobby& lobby) {
       socket.close(error);
       continue;
     }
-    _connections.push_back(
-        std::make_shared<Connection>(std::move(socket), std::bind_front(&Lobby::Receive, &lobby)));
+    _connections.push_back(std::make_shared<Connection>(
+        std::move(socket), std::bind_front(&Lobby::Receive, &lobby), now));
     _connections.back()->Start();
   }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,7 +26,8 @@ class Listener {
   /// Throws `boost::system::system_error` when the address cannot be had.
   Listener(boost::asio::io_context& context, const boost::asio::ip::tcp::endpoint& address,
            std::size_t mostConnections = kDefaultMostConnections,
-           std::size_t mostWaitingPerAddress = kDefaultMostWaitingPerAddress);
+           std::size_t mostWaitingPerAddress = kDefaultMostWaitingPerAddress,
+           std::function<Connection::Clock::time_point()> clock = Connection::Clock::now);
   Listener(const Listener&) = delete;
   Listener& operator=(const Listener&) = delete;
   ~Listener();
@@ -47,6 +49,7 @@ class Listener {
   boost::asio::ip::tcp::acceptor _acceptor;
   std::size_t _mostConnections;
   std::size_t _mostWaitingPerAddress;
+  std::function<Connection::Clock::time_point()> _clock;
   /// Held so that one can be freed to turn a client away when the descriptors have run out.
   int _spare;
   std::vector<std::shared_ptr<Connection>> _connections;

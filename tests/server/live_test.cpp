@@ -463,13 +463,15 @@ TEST(Live, ACrowdOfSeasonsSlowsOnlyTheSeasons) {
 }
 
 /// Only a measurement: the players of 30 seasons, or OVANTA_MEASURE_SEASONS, leave without reading
-/// their summaries, each from an account of its own.
+/// their summaries, each from an account of its own; or with OVANTA_MEASURE_RETURNING, the same
+/// players come back for each round, and their joins let go of the summaries they left unread.
 TEST(Live, MemoryStaysFlatOverAbandonedSeasons) {
   if (Setting("OVANTA_MEASURE_SECONDS", 0) == 0)
     GTEST_SKIP() << "A measurement, of what a season test checks";
   LiveServer server(1024, R"({"roundTime": 3, "waitGamerJoinSecs": 0, "waitGameBeginSecs": 0,
                               "maxTeam": 1})");
   const int seasons = Setting("OVANTA_MEASURE_SEASONS", 30);
+  const bool isReturning = Setting("OVANTA_MEASURE_RETURNING", 0) != 0;
   const int seasonsPerRound = seasons > 100 ? 25 : 5;
   const int rounds = seasons / seasonsPerRound;
   std::vector<std::size_t> memory{MemoryOfServer()};
@@ -478,7 +480,8 @@ TEST(Live, MemoryStaysFlatOverAbandonedSeasons) {
       std::vector<std::unique_ptr<Player>> players;
       for (int i = 0; i < seasonsPerRound; ++i) {
         players.push_back(std::make_unique<Player>(server.Port()));
-        Dive(*players.back(), fmt::format("abandoning {} {}", round, i));
+        Dive(*players.back(), isReturning ? fmt::format("returning {}", i)
+                                          : fmt::format("abandoning {} {}", round, i));
       }
       // Each season ends with a push of 3003, and its players go.
       for (const auto& player : players) {

@@ -395,6 +395,22 @@ TEST_F(Lobby, ReadsFramesHoweverTheyAreSplit) {
   EXPECT_EQ(client.pongs, 4);
 }
 
+/// However few frames an overloaded server steps, its sockets keep their seconds.
+TEST_F(Lobby, CountsTheSocketsTimeInSecondsNotFrames) {
+  Start();
+  auto& idle = Connect();
+  auto& quiet = LogIn("quiet");
+  quiet.isReading = false;
+  steadyNow += std::chrono::seconds(10);
+  Step(1);
+  PumpUntil([&] { return idle.isClosed; });
+  EXPECT_FALSE(quiet.isClosed);
+  steadyNow += std::chrono::seconds(20);
+  Step(1);
+  quiet.isReading = true;
+  PumpUntil([&] { return quiet.isClosed; });
+}
+
 TEST_F(Lobby, PingsTheQuietAndDropsThoseWhoNeverAnswer) {
   Start();
   auto& alive = LogIn("alive");

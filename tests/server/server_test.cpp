@@ -1,6 +1,12 @@
 #include "tests/server/server_test.h"
 
+#include <chrono>
+#include <functional>
+#include <utility>
+
 #include <boost/asio/write.hpp>
+
+#include "server/rules.h"
 
 namespace Testing {
 namespace {
@@ -137,8 +143,12 @@ void ProtocolClient::Take(int command, const std::string& body) {
   }
 }
 
-ServerTest::Server::Server(const Ovanta::Server::Lobby::Options& options)
-    : listener(context, {asio::ip::address_v4::loopback(), 0}), lobby(options) {}
+ServerTest::Server::Server(const Ovanta::Server::Lobby::Options& options,
+                           std::function<std::chrono::steady_clock::time_point()> clock)
+    : listener(context, {asio::ip::address_v4::loopback(), 0},
+               Ovanta::Server::Listener::kDefaultMostConnections,
+               Ovanta::Server::Listener::kDefaultMostWaitingPerAddress, std::move(clock)),
+      lobby(options) {}
 
 void ServerTest::Pump() {
   _server->listener.NewTurn();
@@ -152,7 +162,8 @@ void ServerTest::Start(const std::string& seasonJson, const std::string& gameJso
   folder.Write("config/season.json", seasonJson);
   folder.Write("config/game.json", gameJson);
   _server.emplace(Ovanta::Server::Lobby::Options{folder.Path() / "data", folder.Path() / "config",
-                                                 7, [this] { return now; }});
+                                                 7, [this] { return now; }},
+                  [this] { return steadyNow; });
 }
 
 ProtocolClient& ServerTest::Connect(const std::string& from) {
@@ -171,6 +182,14 @@ ProtocolClient& ServerTest::LogIn(const std::string& key) {
 
 void ServerTest::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
+    // Counted in frames, so that a second's frames make a second exactly.
+    const auto since = [this] {
+      return std::chrono::nanoseconds(std::chrono::seconds(_frames)) /
+             Ovanta::Server::kFramesPerSecond;
+    };
+    const auto before = since();
+    ++_frames;
+    steadyNow += since() - before;
     _server->listener.Step(_server->lobby);
     _server->lobby.Step();
     Pump();

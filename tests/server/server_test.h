@@ -2,9 +2,11 @@
 /// of it runs on the test's thread, and a frame passes only when the test says so.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,7 +73,15 @@ class ProtocolClient {
 
   /// Takes in what has arrived, and answers pings and pushes.
   void Read();
-  void Drop() { _socket.close(); }
+  /// Goes away as a player would, and lets go of all it has read, so that the heap holds only what
+  /// the server keeps.
+  void Drop() {
+    _socket.close();
+    std::string().swap(_received);
+    frames = {};
+    statuses = {};
+    ends = {};
+  }
 
   int id = 0;
   int season = 0;
@@ -121,12 +131,15 @@ class ServerTest : public testing::Test {
   TempFolder folder;
   /// The server's clock, in Unix seconds: a test may move it on.
   double now = static_cast<double>(std::time(nullptr));
+  /// The sockets' clock, which each frame of `Step` moves on by a frame: a test may move it on too.
+  std::chrono::steady_clock::time_point steadyNow;
 
  private:
   friend class ProtocolClient;
 
   struct Server {
-    explicit Server(const Ovanta::Server::Lobby::Options& options);
+    Server(const Ovanta::Server::Lobby::Options& options,
+           std::function<std::chrono::steady_clock::time_point()> clock);
 
     boost::asio::io_context context;
     Ovanta::Server::Listener listener;
@@ -135,6 +148,7 @@ class ServerTest : public testing::Test {
 
   std::optional<Server> _server;
   std::deque<ProtocolClient> _clients;
+  long _frames = 0;
 };
 
 }  // namespace Testing

@@ -17,6 +17,12 @@ bool Overlap(const Rect& a, const Rect& b) {
   return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
 }
 
+bool Inside(const Rect& inner, const Rect& outer) {
+  constexpr float kSlack = 0.5F;
+  return glm::all(glm::greaterThanEqual(inner.Min(), outer.Min() - kSlack)) &&
+         glm::all(glm::lessThanEqual(inner.Max(), outer.Max() + kSlack));
+}
+
 }  // namespace
 
 void FloatingTextView::Describe(TypeBuilder<FloatingTextView>& type) {
@@ -35,10 +41,11 @@ void FloatingTextView::SetWhole(bool whole) {
 
 Rect FloatingTextView::ScreenRect() const {
   Rect rect = ScreenRectOf(text->GetRectTransform());
-  if (genToken->Visible()) {
-    const Rect badge = ScreenRectOf(genToken->target->GetRectTransform());
-    rect = Rect::FromCorners(glm::min(rect.Min(), badge.Min()), glm::max(rect.Max(), badge.Max()));
-  }
+  const auto add = [&](const Rect& other) {
+    rect = Rect::FromCorners(glm::min(rect.Min(), other.Min()), glm::max(rect.Max(), other.Max()));
+  };
+  if (genToken->Visible()) add(ScreenRectOf(genToken->target->GetRectTransform()));
+  if (EnableToken()) add(ScreenRectOf(token->GetRectTransform()));
   return rect;
 }
 
@@ -111,8 +118,10 @@ void FloatingTextLayer::GiveWay() {
     });
     const bool isOverFollowed = !isFollowed && std::ranges::any_of(followedShown, overlaps);
     const bool isCrowded = std::ranges::any_of(shown, overlaps);
-    view->FadeTo(isCovered || isOverFollowed || isCrowded ? 0 : 1);
-    if (isCovered || isCrowded) continue;
+    // A label that the window would cut is not shown at all.
+    const bool isCut = !Inside(rect, Rect::FromCorners({}, Vector2(Screen::Instance().Size())));
+    view->FadeTo(isCovered || isOverFollowed || isCrowded || isCut ? 0 : 1);
+    if (isCovered || isCrowded || isCut) continue;
     shown.push_back(rect);
     if (isFollowed) followedShown.push_back(rect);
   }
@@ -133,13 +142,15 @@ void FloatingTextLayer::UpdateEntry(const ActorNameEntry& entry) const {
   const Vector2 unitsPerPixel = _area->GetRect().Size() / screen;
   const Vector3 point = Util::PositionConverter::GetScreenPoint(*entry.worldPositionProvider);
   view.SetPosition(point * Vector3(unitsPerPixel, 1));
-  // A creature at the window's edge keeps its whole name inside the window; one beyond it keeps
-  // its label beside it, out of sight.
-  if (!Rect{0, 0, screen.x, screen.y}.Contains(Vector2(point))) return;
+  // A creature at the window's edge, or a little past it, keeps its whole name inside the window,
+  // moved in by at most the label's own size so that it still touches the creature. One further
+  // out keeps its label beside it, out of sight.
   view.text->Arrange();
   const Rect rect = view.ScreenRect();
   const Vector2 inside = glm::max(glm::min(rect.Min(), screen - rect.Size()), Vector2(0));
-  view.SetPosition((point + Vector3(inside - rect.Min(), 0)) * Vector3(unitsPerPixel, 1));
+  const Vector2 shift = inside - rect.Min();
+  if (glm::any(glm::greaterThan(glm::abs(shift), rect.Size()))) return;
+  view.SetPosition((point + Vector3(shift, 0)) * Vector3(unitsPerPixel, 1));
 }
 
 }  // namespace Ovanta::UI

@@ -29,7 +29,7 @@ class FloatingTextView final : public Component, public ObjectPool::IPoolCollect
   /// The followed creature's label shows the whole name; the others are cut to the creature's
   /// width.
   void SetWhole(bool whole);
-  /// Where its name lies on the screen, its badge included.
+  /// Where its name lies on the screen, its badge and the followed mark included.
   Rect ScreenRect() const;
   /// Its opacity eases toward this.
   void FadeTo(float alpha);

@@ -189,6 +189,36 @@ TEST_F(PlaygroundTest, CrowdedLabelsGiveWayToTheFollowedOneAndNoneShowsThroughAP
   check("later");
 }
 
+TEST_F(PlaygroundTest, ALabelAtTheWindowsSideIsWholeInsideOrNotShown) {
+  cache->Players().Find(LocalId())->playerName = "I";
+  AddActor(1, LocalId(), {0, 0});
+  // Screen x of each creature, on rows of their own so that none crowds another.
+  const std::vector<float> columns = {-20, 0, 540, 560, -400, 940};
+  const auto place = [&](int id, float x, float row) {
+    const Vector3 world = Camera::Main()->ScreenToWorldPoint({x, row, 0});
+    AddActor(id, RivalId(), Vector2(world));
+  };
+  ASSERT_TRUE(StepUntil([] { return InScene<UI::FloatingTextView>().size() == 1; }));
+  for (size_t i = 0; i < columns.size(); ++i) {
+    place(static_cast<int>(i) + 2, columns[i], 250 + (static_cast<float>(i) * 100));
+  }
+  ASSERT_TRUE(StepUntil([&] { return InScene<UI::FloatingTextView>().size() >= 5; }));
+  StepSeconds(1);
+  const Rect window = Rect::FromCorners({}, {540, 960});
+  int near = 0;
+  for (const auto& label : InScene<UI::FloatingTextView>()) {
+    const Rect shown = label->ScreenRect();
+    const bool isWhole =
+        window.Contains(shown.Min()) && shown.Max().x <= 540.5F && shown.Max().y <= 960.5F;
+    if (label->Alpha() > 0) {
+      EXPECT_TRUE(isWhole) << label->Content() << " at " << shown.x << ", " << shown.y;
+    }
+    if (isWhole && label->Alpha() == 1 && !label->EnableToken()) ++near;
+  }
+  // The creatures at the edge or a little past it keep their names in sight; the far ones do not.
+  EXPECT_EQ(near, 4);
+}
+
 TEST_F(PlaygroundTest, ABodyThatCannotBeBuiltLeavesThePlaceholder) {
   cache->Players().Find(RivalId())->biologyInfos[0] = std::make_shared<BiologyInfo>();
   AddActor(1, RivalId(), {});
