@@ -81,9 +81,10 @@ void LoginProcedure::OnStartDone() {
 Task<> LoginProcedure::SummaryLastSeason(Handler<> callback) {
   const CancellationToken entry = EntryToken();
   const Network::Client::AccountInfo account = Game::Cache()->accountInfo;
-  co_await OperationHelper::Summary::OpenSummaryPageAndWaitComplete(account.clientId,
-                                                                    account.joinedSeasonId, entry);
+  const bool goesOn = co_await OperationHelper::Summary::OpenSummaryPageAndWaitComplete(
+      account.clientId, account.joinedSeasonId, entry);
   entry.ThrowIfCancelled();
+  if (!goesOn) co_return;
   callback();
 }
 

@@ -132,8 +132,10 @@ Task<> GamePlayProcedure::Stop() {
 
   EndPlay();
   co_await Until([] { return !UI::OverlayGroup()->Exists<UI::ExtinctWindow>(); }, entry);
-  co_await Summary::OpenSummaryPageAndWaitComplete(join->clientId, join->seasonId, entry);
+  const bool goesOn =
+      co_await Summary::OpenSummaryPageAndWaitComplete(join->clientId, join->seasonId, entry);
   entry.ThrowIfCancelled();
+  if (!goesOn) co_return;
   ToNext(GameProcedure::Home);
 }
 

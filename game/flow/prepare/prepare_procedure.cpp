@@ -123,9 +123,10 @@ Task<> PrepareProcedure::WaitEnterGame(CancellationToken entry) {
   entry.ThrowIfCancelled();
   Application::Instance().screenSleep = ScreenSleep::SystemSetting;
   OperationHelper::LeaveSeason();
-  co_await OperationHelper::Summary::OpenSummaryPageAndWaitComplete(join->clientId, join->seasonId,
-                                                                    entry);
+  const bool goesOn = co_await OperationHelper::Summary::OpenSummaryPageAndWaitComplete(
+      join->clientId, join->seasonId, entry);
   entry.ThrowIfCancelled();
+  if (!goesOn) co_return;
   ToNext(GameProcedure::Home);
 }
 

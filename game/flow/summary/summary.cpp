@@ -33,19 +33,24 @@ Task<Ref<UI::SummaryPage>> OpenPage(SeasonSummaryInfo info, CancellationToken ct
 
 }  // namespace
 
-Task<> OpenSummaryPageAndWaitComplete(int clientId, int seasonId, CancellationToken ct) {
+Task<bool> OpenSummaryPageAndWaitComplete(int clientId, int seasonId, CancellationToken ct) {
   const auto request = co_await AskServer<RequestSummaryGet>(ct, clientId, seasonId);
   // Once acknowledged a summary is gone, so one that may still be there is left for the next login.
   if (!request->IsError() || SaysThereIsNone(*request->Exception())) {
-    co_await AskServer<RequestSummaryEnd>(ct, clientId, seasonId);
+    const auto end = co_await AskServer<RequestSummaryEnd>(ct, clientId, seasonId);
+    if (end->IsConnectionLost()) co_return false;
   }
-  if (request->IsConnectionLost()) co_return;
-  if (request->IsError()) co_return UI::TellPlayer("summary_unavailable");
+  if (request->IsConnectionLost()) co_return false;
+  if (request->IsError()) {
+    UI::TellPlayer("summary_unavailable");
+    co_return true;
+  }
 
   const SeasonSummaryInfo& info = request->Response().summaryInfo;
   AnalyticsTracker::SeasonResult(info.mode, info.rank, info.isDead);
   if (const auto page = co_await OpenPage(info, ct))
     co_await UI::WaitCompleteThenClose(page, {}, ct);
+  co_return true;
 }
 
 }  // namespace Ovanta::OperationHelper::Summary

@@ -7,7 +7,8 @@
 namespace Ovanta::OperationHelper::Summary {
 
 /// Ends when the player has left the page. When the summary cannot be had the player is told, and
-/// it ends without a page.
-Task<> OpenSummaryPageAndWaitComplete(int clientId, int seasonId, CancellationToken ct = {});
+/// it ends without a page. Gives false when the connection was lost on the way: the reboot that the
+/// loss brings has the screen then, and the caller goes no further.
+Task<bool> OpenSummaryPageAndWaitComplete(int clientId, int seasonId, CancellationToken ct = {});
 
 }  // namespace Ovanta::OperationHelper::Summary

@@ -8,6 +8,7 @@
 #include "game/body/robot/robot_body_generator.h"
 #include "game/body/shown_extent.h"
 #include "game/core/config/client_config.h"
+#include "game/flow/dialogs/dialog_box.h"
 #include "game/flow/dialogs/new_attach_unlock_tip.h"
 #include "game/flow/dialogs/ui_toast.h"
 #include "game/flow/home/home_page.h"
@@ -198,6 +199,34 @@ TEST_F(SeasonTest, ARequestCutOffByALostConnectionSaysNothingOfItsOwn) {
   PlayUntil([] { return !OverlayGroup()->Exists<UiToast>(); });
   LeaveSummary();
   EXPECT_EQ(server->counts[Command::SummaryGet], 2);
+  log.TakeErrors();
+}
+
+// Cut off while the summary is fetched at the season's end, and while it is acknowledged at the
+// next login, the flow goes no further: neither the home page nor the summary opens during the
+// reboot, and the summary is still there for a login after it.
+TEST_F(SeasonTest, ASummaryCutOffByALostConnectionLeavesTheScreenToTheReboot) {
+  StartPlaying();
+  for (const Command cut : {Command::SummaryGet, Command::SummaryEnd}) {
+    SCOPED_TRACE(static_cast<int>(cut));
+    server->drops = {cut};
+    // A view that takes its time to close keeps the reboot from the login for some frames.
+    OverlayGroup()->Open<DialogBox>().Forget();
+    bool wentOn = false;
+    bool isLostTold = false;
+    PlayUntil([&] {
+      wentOn |= Procedure() == GameProcedure::Home || CameraGroup()->Exists<SummaryPage>();
+      isLostTold |= OverlayGroup()->Exists<UiToast>();
+      return isLostTold && server->counts[cut] == 1 && Procedure() == GameProcedure::Login &&
+             Shown<StartPage>() && !OverlayGroup()->Exists<UiToast>();
+    });
+    EXPECT_FALSE(wentOn);
+    EXPECT_TRUE(isLostTold);
+    server->drops.clear();
+    LogIn();
+  }
+  LeaveSummary();
+  EXPECT_EQ(server->counts[Command::SummaryEnd], 2);
   log.TakeErrors();
 }
 
