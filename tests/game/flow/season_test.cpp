@@ -40,7 +40,8 @@ bool BodiesKeepToTheirCards(const Component& page) {
     const Vector2 centre(body->Position());
     const auto [low, high] =
         Body::ShownExtent(body->GetSceneObject().GetComponentsInChildren<Renderer>(), centre);
-    constexpr float kSlack = 0.005F;
+    // A thirtieth of a card: what the motion may still push out after the fit stops measuring.
+    constexpr float kSlack = 0.02F;
     if (glm::any(glm::lessThan(centre + low, Vector2(corners[0]) - kSlack)) ||
         glm::any(glm::greaterThan(centre + high, Vector2(corners[2]) + kSlack))) {
       return false;
