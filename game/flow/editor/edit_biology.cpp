@@ -28,7 +28,7 @@ Task<> EditBiology::UploadBodyData(GameMode mode, Body::Metadata::SharedBody dat
   const auto request = Game::Connector()->SendRequest(std::make_shared<RequestUploadBodyData>(
       Game::Cache()->accountInfo.clientId, dnaUse, data, mode));
   co_await request->Wait(ct);
-  if (request->IsError() && !request->IsConnectionLost()) UI::TellPlayer("upload_refused");
+  if (request->IsRefused()) UI::TellPlayer("upload_refused");
 }
 
 void EditBiology::Invoke() const {

@@ -143,8 +143,9 @@ Task<> ConnectToServerPhase::Run(CancellationToken entry) {
 Task<> DownloadClientConfigPhase::Run(CancellationToken entry) {
   Log::Info("正在获取服务器配置");
   const auto request = co_await AskServer<RequestClientConfigGet>(entry);
-  if (request->IsConnectionLost()) co_return;
-  if (request->IsError()) co_return co_await EndAfterFailedConnection(entry);
+  if (request->IsRefused()) co_return co_await EndAfterFailedConnection(entry);
+  // A lost connection is the reboot's.
+  if (request->IsError()) co_return;
 
   const ResponseClientConfigGet& response = request->Response();
   StoreStopTime(response.serverStopTime);

@@ -28,8 +28,8 @@ Task<> ChangeName(std::string windowPath, std::string oldName, Handler<std::stri
   Network::Client::AccountInfo account = Game::Cache()->accountInfo;
   const auto request =
       co_await AskServer<Network::Request::RequestNameChange>(ct, account.clientId, newName);
-  if (request->IsConnectionLost()) co_return;
-  if (request->IsError()) co_return UI::TellPlayer("nickname_refused");
+  if (request->IsRefused()) co_return UI::TellPlayer("nickname_refused");
+  if (request->IsError()) co_return;
   account.accountName = newName;
   Game::Cache()->RegisterAccountInfo(account);
   callback(newName);

@@ -20,8 +20,8 @@ void EnterSeason(GameplayParam param) {
 }
 
 /// Unless the connection is lost, which is the reboot's to tell.
-void ReturnHome(const Network::Client::RequestHandlerBase<>& refused) {
-  if (refused.IsConnectionLost()) return;
+void ReturnHome(const Network::Client::RequestHandlerBase<>& failed) {
+  if (!failed.IsRefused()) return;
   Game::Context().Clean(CleanFlag::SeasonData);
   Game::Instance()->GameProcedureController().Jump(GameProcedure::Home);
   UI::TellPlayer("join_refused");

@@ -40,11 +40,11 @@ Task<bool> OpenSummaryPageAndWaitComplete(int clientId, int seasonId, Cancellati
     const auto end = co_await AskServer<RequestSummaryEnd>(ct, clientId, seasonId);
     if (end->IsConnectionLost()) co_return false;
   }
-  if (request->IsConnectionLost()) co_return false;
-  if (request->IsError()) {
+  if (request->IsRefused()) {
     UI::TellPlayer("summary_unavailable");
     co_return true;
   }
+  if (request->IsError()) co_return false;
 
   const SeasonSummaryInfo& info = request->Response().summaryInfo;
   AnalyticsTracker::SeasonResult(info.mode, info.rank, info.isDead);

@@ -78,6 +78,9 @@ class RequestHandlerBase<void> : public IRequestHandler,
   /// Its connection was lost before the answer came. The reboot that the loss brings tells the
   /// player, so the caller of such a request says nothing of its own.
   bool IsConnectionLost() const;
+  /// It failed, and not by a lost connection. This, never `IsError`, is the test before telling
+  /// the player of a failure, so that a lost connection is not told twice.
+  bool IsRefused() const { return IsError() && !IsConnectionLost(); }
   std::string ToString() const override;
 
   /// Until it is done. A cancelled token ends it with `CancelledError` even then, as it does any
