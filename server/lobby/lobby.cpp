@@ -17,9 +17,9 @@ namespace {
 constexpr std::size_t kRecentFrames = 60;
 /// A summary that nobody has come for in this long is most likely never read: its player has moved
 /// to another server, or lost the device.
-constexpr double kUnreadSeconds = 24 * 3600;
+constexpr std::chrono::hours kUnreadFor(24);
 constexpr int kFramesBetweenSweeps = 60 * kFramesPerSecond;
-constexpr double kMinute = 60;
+constexpr std::chrono::minutes kMinute(1);
 
 double SystemClock() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -48,7 +48,9 @@ Lobby::Lobby(const Options& options)
       _accounts(options.dataFolder),
       _dice(options.seed),
       _clock(options.clock ? options.clock : SystemClock),
-      _newAccountsPerMinute(options.newAccountsPerMinute) {}
+      _steadyClock(options.steadyClock ? options.steadyClock : Clock::now),
+      _newAccountsPerMinute(options.newAccountsPerMinute),
+      _framesToSweep(kFramesBetweenSweeps) {}
 
 void Lobby::Step() {
   std::map<const Room*, Watchers> watchers;
@@ -60,7 +62,10 @@ void Lobby::Step() {
   std::erase_if(_running, [](const std::shared_ptr<Room>& room) {
     return room->season.Status() == SeasonStatus::Finish && room->recentFrames.empty();
   });
-  if (++_frames % kFramesBetweenSweeps == 0) ForgetTheLongGone();
+  if (--_framesToSweep == 0) {
+    _framesToSweep = kFramesBetweenSweeps;
+    ForgetTheLongGone();
+  }
 }
 
 void Lobby::Commit() {
@@ -86,7 +91,7 @@ void Lobby::Commit() {
 void Lobby::Forget(IPeer& peer) {
   if (const auto session = _sessions.find(&peer); session != _sessions.end()) {
     const auto unread = _unread.find(session->second.clientId);
-    if (unread != _unread.end()) unread->second.lastSeen = Now();
+    if (unread != _unread.end()) unread->second.lastSeen = _steadyClock();
     _sessions.erase(session);
   }
   std::erase_if(_held, [&](const Held& held) { return held.peer == &peer; });
@@ -165,29 +170,29 @@ void Lobby::Shelve(const Room& room) {
   for (const Member& member : season.Members()) {
     const auto seat = _seats.find(member.clientId);
     if (member.robot || seat == _seats.end() || seat->second.get() != &room) continue;
-    _unread[member.clientId] = {season.Id(), Report::Summary(season, member), Now()};
+    _unread[member.clientId] = {season.Id(), Report::Summary(season, member), _steadyClock()};
     _seats.erase(seat);
   }
 }
 
 void Lobby::ForgetTheLongGone() {
-  const double now = Now();
+  const Clock::time_point now = _steadyClock();
   for (const auto& [peer, session] : _sessions) {
     if (const auto found = _unread.find(session.clientId); found != _unread.end()) {
       found->second.lastSeen = now;
     }
   }
   std::erase_if(_unread,
-                [&](const auto& unread) { return unread.second.lastSeen < now - kUnreadSeconds; });
+                [&](const auto& unread) { return unread.second.lastSeen < now - kUnreadFor; });
   std::erase_if(_newcomers, [&](const auto& newcomers) {
     return newcomers.second.times.empty() || newcomers.second.times.back() < now - kMinute;
   });
 }
 
 bool Lobby::MayMakeAccount(const std::string& address) {
-  const double now = Now();
+  const Clock::time_point now = _steadyClock();
   Newcomers& newcomers = _newcomers[address];
-  std::deque<double>& times = newcomers.times;
+  std::deque<Clock::time_point>& times = newcomers.times;
   while (!times.empty() && times.front() < now - kMinute) times.pop_front();
   if (std::ssize(times) < _newAccountsPerMinute) {
     times.push_back(now);

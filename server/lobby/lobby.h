@@ -2,6 +2,7 @@
 /// request (requests.cpp).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -22,13 +23,17 @@ namespace Ovanta::Server {
 class Lobby {
  public:
   static constexpr int kDefaultNewAccountsPerMinute = 30;
+  /// Times spans, which a change to the date must not stretch or cut short.
+  using Clock = std::chrono::steady_clock;
 
   struct Options {
     std::filesystem::path dataFolder;
     std::optional<std::filesystem::path> configFolder;
     std::uint32_t seed = 0;
-    /// Unix seconds; the system's clock when empty.
+    /// The date, in Unix seconds, as the clients are told it; the system's when empty.
     std::function<double()> clock;
+    /// What the lobby's time spans are measured on; `Clock::now` when empty.
+    std::function<Clock::time_point()> steadyClock;
     /// How many accounts one address may make in a minute, so that no single script can take all
     /// the accounts there are. A LAN party's players each have an address of their own.
     int newAccountsPerMinute = kDefaultNewAccountsPerMinute;
@@ -76,7 +81,7 @@ class Lobby {
   struct Unread {
     int seasonId = 0;
     ProtoSync::SummaryData summary;
-    double lastSeen = 0;  ///< When the account was last logged in, in Unix seconds.
+    Clock::time_point lastSeen;  ///< When the account was last logged in.
   };
 
   /// What is sent while changes to the accounts wait for their commit, in order. A change's own
@@ -89,7 +94,7 @@ class Lobby {
 
   /// The accounts that an address made in the last minute.
   struct Newcomers {
-    std::deque<double> times;  ///< In Unix seconds, oldest first.
+    std::deque<Clock::time_point> times;  ///< Oldest first.
     bool isWarned = false;
   };
 
@@ -153,6 +158,7 @@ class Lobby {
   Dice _dice;
   std::map<IPeer*, Session> _sessions;
   std::function<double()> _clock;
+  std::function<Clock::time_point()> _steadyClock;
   const int _newAccountsPerMinute;
   std::map<std::string, Newcomers> _newcomers;
   /// By client id, from joining until the summary is acknowledged or the season, over, is shelved.
@@ -163,7 +169,7 @@ class Lobby {
   std::vector<std::shared_ptr<Room>> _running;
   std::vector<Held> _held;
   int _lastSeasonId = 0;
-  int _frames = 0;
+  int _framesToSweep;
 };
 
 }  // namespace Ovanta::Server

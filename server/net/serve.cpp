@@ -41,8 +41,9 @@ void Serve(boost::asio::io_context& context, const std::function<void()>& step) 
   auto started = Clock::now();
   for (auto due = started; !context.stopped();) {
     // The whole of the last frame: its step, and the sockets served after it.
-    const auto lastFrame = Clock::now() - started;
-    started += lastFrame;
+    const auto frameStart = Clock::now();
+    const auto lastFrame = frameStart - started;
+    started = frameStart;
     step();
 
     const auto now = Clock::now();

@@ -223,9 +223,9 @@ TEST_F(Lobby, OneAddressCannotTakeEveryAccountAlone) {
   // Other addresses still make theirs, and the address's own accounts still log in.
   EXPECT_TRUE(Connect("127.0.0.2").Login("device 30").is_new());
   EXPECT_FALSE(Connect().Login("device 0").is_new());
-  now += 59;
+  steadyNow += std::chrono::seconds(59);
   EXPECT_EQ(script.ErrorOf(1001, login("device 31")), 1001);
-  now += 2;
+  steadyNow += std::chrono::seconds(2);
   EXPECT_EQ(script.ErrorOf(1001, login("device 31")), 0);
 }
 

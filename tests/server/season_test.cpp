@@ -203,9 +203,9 @@ TEST_F(Seasons, ASeasonThatItsPlayersLeaveKeepsOnlyTheirSummaries) {
   moving.season = abandoned;
   EXPECT_EQ(moving.ErrorOf(1010, moving.Mine<Wire::SummaryGetReq>()), 1006);
 
-  now += 23 * 3600;
+  steadyNow += std::chrono::hours(23);
   EXPECT_EQ(statusOf("player 3"), 2);
-  now += 2 * 3600;
+  steadyNow += std::chrono::hours(2);
   Step(60 * kSecond);
   EXPECT_EQ(statusOf("player 3"), 2);
   EXPECT_EQ(statusOf("player 4"), 0);

@@ -161,8 +161,11 @@ void ServerTest::Pump() {
 void ServerTest::Start(const std::string& seasonJson, const std::string& gameJson) {
   folder.Write("config/season.json", seasonJson);
   folder.Write("config/game.json", gameJson);
-  _server.emplace(Ovanta::Server::Lobby::Options{folder.Path() / "data", folder.Path() / "config",
-                                                 7, [this] { return now; }},
+  _server.emplace(Ovanta::Server::Lobby::Options{.dataFolder = folder.Path() / "data",
+                                                 .configFolder = folder.Path() / "config",
+                                                 .seed = 7,
+                                                 .clock = [this] { return now; },
+                                                 .steadyClock = [this] { return steadyNow; }},
                   [this] { return steadyNow; });
 }
 

@@ -129,9 +129,10 @@ class ServerTest : public testing::Test {
   }
 
   TempFolder folder;
-  /// The server's clock, in Unix seconds: a test may move it on.
+  /// The server's date, in Unix seconds, as clients are told it: a test may move it on.
   double now = static_cast<double>(std::time(nullptr));
-  /// The sockets' clock, which each frame of `Step` moves on by a frame: a test may move it on too.
+  /// The clock of the sockets' and the lobby's time spans, which each frame of `Step` moves on by a
+  /// frame: a test may move it on too.
   std::chrono::steady_clock::time_point steadyNow;
 
  private:
