@@ -1,6 +1,8 @@
 /// Rectangles, boxes and rays.
 #pragma once
 
+#include <algorithm>
+
 #include "engine/math/vector.h"
 
 namespace Engine {
@@ -25,8 +27,26 @@ struct Rect {
     return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
   }
 
+  /// Whether `other` lies wholly inside, edges included.
+  bool Encloses(const Rect& other) const {
+    return other.x >= x && other.y >= y && other.x + other.width <= x + width &&
+           other.y + other.height <= y + height;
+  }
+
   bool operator==(const Rect&) const = default;
 };
+
+/// `rect` moved, not resized, by the least that brings it inside `area`. Along an axis on which it
+/// is larger than the area it is centred on the area, so that it overhangs both ends alike.
+inline Rect ClampInside(Rect rect, const Rect& area) {
+  const auto along = [](float at, float size, float low, float room) {
+    if (size >= room) return low + (room - size) * 0.5F;
+    return std::clamp(at, low, low + room - size);
+  };
+  rect.x = along(rect.x, rect.width, area.x, area.width);
+  rect.y = along(rect.y, rect.height, area.y, area.height);
+  return rect;
+}
 
 /// A box along the axes.
 struct Bounds {

@@ -2,6 +2,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/rotation.h"
+#include "engine/math/shapes.h"
 #include "tests/support/near.h"
 
 namespace Engine {
@@ -48,6 +49,24 @@ TEST(Math, ColoursParseWithAndWithoutOpacity) {
   EXPECT_EQ(Color::Parse("#f07168"), Color::FromBytes(240, 113, 104));
   EXPECT_EQ(Color::Parse("#00000080"), Color::FromBytes(0, 0, 0, 128));
   for (const char* bad : {"", "f07168", "#f0716", "#f0716g"}) EXPECT_FALSE(Color::Parse(bad));
+}
+
+TEST(Math, ARectangleIsClampedInsideAnAreaByTheLeastMove) {
+  const Rect area{0, 0, 100, 50};
+  struct Case {
+    Rect rect;
+    Rect clamped;
+  };
+  for (const auto& [rect, clamped] : {
+           Case{{10, 10, 20, 10}, {10, 10, 20, 10}},     // already inside
+           Case{{90, 10, 20, 10}, {80, 10, 20, 10}},     // over the right edge
+           Case{{-5, 45, 20, 10}, {0, 40, 20, 10}},      // over a corner
+           Case{{30, -8, 20, 10}, {30, 0, 20, 10}},      // below
+           Case{{-40, 10, 120, 10}, {-10, 10, 120, 10}}  // wider than the area: centred
+       }) {
+    EXPECT_EQ(ClampInside(rect, area), clamped);
+    EXPECT_EQ(area.Encloses(clamped), rect.width <= area.width) << rect.x << "," << rect.y;
+  }
 }
 
 }  // namespace
