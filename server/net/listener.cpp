@@ -45,7 +45,7 @@ void Listener::Step(Lobby& lobby) {
   const auto now = _clock();
   std::erase_if(_connections, [&](const std::shared_ptr<Connection>& connection) {
     connection->Step(now);
-    if (now - connection->LoginAsked() >= kLoginTime && !lobby.HasLoggedIn(*connection))
+    if (now - connection->Asked() >= kLoginTime && !lobby.HasLoggedIn(*connection))
       connection->Close();
     if (!connection->IsOpen()) lobby.Forget(*connection);
     return !connection->IsOpen();

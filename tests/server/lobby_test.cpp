@@ -284,27 +284,34 @@ TEST_F(Lobby, APeerCannotFillTheLogWithTheLibrarysMessages) {
   EXPECT_EQ(std::ranges::count(log, '\n'), 1);
 }
 
-TEST_F(Lobby, ClosesAConnectionTenSecondsAfterItOpenedOrLastAskedToLogIn) {
+TEST_F(Lobby, ClosesAConnectionTenSecondsAfterItOpenedOrLastAskedBeforeItsLogin) {
   Start();
   auto& idle = Connect();
+  auto& asking = Connect();
   auto& refused = Connect();
   auto& player = LogIn("player");
   const Wire::LoginReq empty;
-  // Each login request, refused or not, gives another ten seconds; other requests do not.
+  const auto isOpen = [&](ProtocolClient& client) {
+    Flush(player);
+    client.Read();
+    return !client.isClosed;
+  };
+  // Each request, a refused login too, gives another ten seconds: over a slow link, each of those
+  // that lead to the login takes seconds. The idle one's answers to pings do not.
   Step(9 * 30);
-  Flush(idle);
+  Flush(asking);
   EXPECT_EQ(refused.ErrorOf(1001, empty), 1001);
   Step(30);
   PumpUntil([&] { return idle.isClosed; });
   Step(8 * 30);
+  EXPECT_EQ(asking.ErrorOf(1004, Wire::ClientConfigGetReq()), 0);
   EXPECT_EQ(refused.ErrorOf(1001, empty), 1001);
   Step(9 * 30);
-  Flush(refused);
-  EXPECT_FALSE(refused.isClosed);
+  EXPECT_TRUE(isOpen(asking));
+  EXPECT_TRUE(isOpen(refused));
   Step(30);
-  PumpUntil([&] { return refused.isClosed; });
-  Flush(player);
-  EXPECT_FALSE(player.isClosed);
+  PumpUntil([&] { return asking.isClosed && refused.isClosed; });
+  EXPECT_TRUE(isOpen(player));
 }
 
 TEST_F(Lobby, RefusesRequestsInAnotherNameOrAboutAnotherSeason) {
