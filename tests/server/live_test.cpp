@@ -455,8 +455,8 @@ TEST(Live, AServerThatFallsBehindSaysSoOnceWithTheFramesWholeTime) {
     asio::post(context, [] { std::this_thread::sleep_for(70ms); });
   });
   const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_THAT(said, testing::MatchesRegex("The seasons fall behind: a frame takes [0-9]+ ms, "
-                                          "longer than its 33 ms\n"));
+  EXPECT_THAT(said, testing::MatchesRegex("[-0-9]+T[:0-9]+Z The seasons fall behind: a frame "
+                                          "takes [0-9]+ ms, longer than its 33 ms\n"));
   const int reported = std::stoi(said.substr(said.find("takes ") + 6));
   EXPECT_GE(reported, 70);
 }
