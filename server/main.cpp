@@ -52,7 +52,7 @@ std::size_t AllowConnections(std::size_t count) {
 }
 
 void Run(const asio::ip::tcp::endpoint& address, std::size_t mostConnections,
-         std::size_t mostWaiting, const Lobby::Options& options) {
+         std::size_t mostWaiting, std::size_t mostPerAddress, const Lobby::Options& options) {
   asio::io_context context;
   // A terminal that closes, or an operator's service manager, hangs up: as clean a stop as any.
   asio::signal_set signals(context, SIGINT, SIGTERM, SIGHUP);
@@ -62,7 +62,8 @@ void Run(const asio::ip::tcp::endpoint& address, std::size_t mostConnections,
   });
   Log::CatchLibraryMessages();
   // The port comes first: a second server must leave the accounts of the first alone.
-  Listener listener(context, address, AllowConnections(mostConnections), mostWaiting);
+  Listener listener(context, address, AllowConnections(mostConnections), mostWaiting,
+                    mostPerAddress);
   Lobby lobby(options);
   fmt::print("Listening on {}:{}\n", address.address().to_string(), listener.Port());
   std::fflush(stdout);
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
   std::uint16_t port = 8385;
   std::size_t mostConnections = Listener::kDefaultMostConnections;
   std::size_t mostWaiting = Listener::kDefaultMostWaitingPerAddress;
+  std::size_t mostPerAddress = Listener::kDefaultMostPerAddress;
   Lobby::Options options{.dataFolder = DefaultDataFolder(), .seed = std::random_device()()};
 
   CLI::App parser("A small game server for Ovanta.", "ovanta-server");
@@ -123,6 +125,12 @@ int main(int argc, char** argv) {
       ->check(kCount)
       ->type_name("COUNT");
   parser
+      .add_option("--max-connections-per-address", mostPerAddress,
+                  "More connections than this from one address, logged in or not, are turned "
+                  "away at once (default: 64)")
+      ->check(kCount)
+      ->type_name("COUNT");
+  parser
       .add_option("--new-accounts-per-minute", options.newAccountsPerMinute,
                   "New accounts that one address may make in a minute (default: 30)")
       ->check(kCount)
@@ -132,7 +140,8 @@ int main(int argc, char** argv) {
 
   try {
     parser.parse(argc, argv);
-    Run({asio::ip::make_address(host), port}, mostConnections, mostWaiting, options);
+    Run({asio::ip::make_address(host), port}, mostConnections, mostWaiting, mostPerAddress,
+        options);
     return 0;
   } catch (const CLI::Success& request) {
     return parser.exit(request);

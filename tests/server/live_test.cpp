@@ -80,7 +80,7 @@ class LiveServer {
   /// here comes from one address, so by default it may keep them all without logging in.
   explicit LiveServer(std::size_t mostConnections = 1024, const char* season = kLongSeason,
                       bool isRunning = true, Clock::duration stall = {},
-                      std::size_t mostWaiting = 0)
+                      std::size_t mostWaiting = 0, std::size_t mostPerAddress = 0)
       : _stall(stall) {
     if (const int port = Setting("OVANTA_SERVER_PORT", 0)) {
       _port = port;
@@ -88,7 +88,8 @@ class LiveServer {
     }
     _folder.Write("config/season.json", season);
     _listener.emplace(_context, asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), 0),
-                      mostConnections, mostWaiting > 0 ? mostWaiting : mostConnections);
+                      mostConnections, mostWaiting > 0 ? mostWaiting : mostConnections,
+                      mostPerAddress > 0 ? mostPerAddress : mostConnections);
     // Every player here connects from one address, and many make accounts.
     _lobby.emplace(Ovanta::Server::Lobby::Options{.dataFolder = _folder.Path() / "data",
                                                   .configFolder = _folder.Path() / "config",
@@ -164,7 +165,12 @@ class LiveServer {
 /// A client on a plain socket, so that many can run on threads of their own.
 class Player {
  public:
-  explicit Player(int port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+  /// From 127.0.0.1, or another loopback address `from`.
+  explicit Player(int port, std::uint32_t from = INADDR_LOOPBACK)
+      : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in own{.sin_family = AF_INET};
+    own.sin_addr.s_addr = htonl(from);
+    bind(_socket, reinterpret_cast<sockaddr*>(&own), sizeof own);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     isConnected = connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
@@ -647,6 +653,30 @@ TEST(Live, OneAddressKeepsFewConnectionsThatHaveNotLoggedIn) {
   std::vector<std::unique_ptr<Player>> later;
   for (int i = 0; i < 2; ++i) later.push_back(std::make_unique<Player>(server.Port()));
   EXPECT_EQ(ServedAndClosed(later), std::pair(1, 1));
+}
+
+/// A script at one address, with players logged in and connections that wait, leaves the other
+/// places to players from other addresses, and is warned of once.
+TEST(Live, OneAddressCannotTakeEveryConnectionsPlace) {
+  if (Setting("OVANTA_SERVER_PORT", 0) != 0) GTEST_SKIP() << "Needs the server in this process";
+  testing::internal::CaptureStderr();
+  LiveServer server(40, LiveServer::kLongSeason, true, {}, 40, 30);
+  std::vector<std::unique_ptr<Player>> script;
+  for (int i = 0; i < 10; ++i) {
+    script.push_back(std::make_unique<Player>(server.Port()));
+    script.back()->LogIn(fmt::format("script {}", i));
+  }
+  for (int i = 0; i < 25; ++i) script.push_back(std::make_unique<Player>(server.Port()));
+  std::vector<std::unique_ptr<Player>> others;
+  for (std::uint32_t i = 0; i < 10; ++i) {
+    others.push_back(std::make_unique<Player>(server.Port(), INADDR_LOOPBACK + 1 + i % 2));
+  }
+  EXPECT_EQ(ServedAndClosed(script), std::pair(30, 5));
+  EXPECT_EQ(ServedAndClosed(others), std::pair(10, 0));
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(said, testing::MatchesRegex("[-0-9]+T[:0-9]+Z 127.0.0.1 has 30 connections, as many "
+                                          "as one address may have: more from it are turned "
+                                          "away\n"));
 }
 
 /// The server runs out of descriptors before it reaches its limit of connections.
