@@ -401,6 +401,29 @@ TEST(Live, EverySeasonKeepsItsFramesWhileThreeConnectionsFlood) {
   for (const auto& answered : answers) EXPECT_GE(answered, 8 * frames);
 }
 
+/// Only a measurement: each rename is stored, and synced, before it is answered.
+TEST(Live, EverySeasonKeepsItsFramesWhileFiftyConnectionsRename) {
+  if (Setting("OVANTA_MEASURE_SECONDS", 0) == 0) GTEST_SKIP() << "A measurement, of a flood test";
+  std::vector<Flooder> flooders;
+  std::array<std::atomic<int>, 50> answers{};
+  for (int i = 0; i < std::ssize(answers); ++i) {
+    flooders.emplace_back([i, &answers](int port, Clock::time_point until) {
+      answers[i] = Flood(
+          port, fmt::format("renamer {}", i),
+          [i](int id) {
+            Wire::NameChangeReq rename;
+            rename.set_client_id(id);
+            rename.set_account_name(fmt::format("Renamer {}", i));
+            return RequestFrame(1014, rename);
+          },
+          until);
+    });
+  }
+  ExpectEverySecondsFramesWhile(flooders);
+  const int renames = std::accumulate(answers.begin(), answers.end(), 0);
+  fmt::print("Renames answered: {} a second\n", renames / Setting("OVANTA_MEASURE_SECONDS", 0));
+}
+
 TEST(Live, EverySeasonKeepsItsFramesWhileNewAccountsFlood) {
   std::vector<Flooder> flooders;
   std::array<std::atomic<int>, 3> made{};
@@ -490,10 +513,12 @@ TEST(Live, ACrowdOfSeasonsSlowsOnlyTheSeasons) {
     // this second's.
     while (watcher.Next(Clock::now())) {
     }
+    // Over two seconds, so that a moment of the machine's load passes for no crowd.
     frames = 0;
-    for (const auto second = Clock::now() + 1s; const auto frame = watcher.Next(second);) {
+    for (const auto until = Clock::now() + 2s; const auto frame = watcher.Next(until);) {
       frames += frame->first == 3001;
     }
+    frames /= 2;
     fmt::print("{} seasons: {} frames a second\n", players.size() + 1, frames);
   }
   ExpectServedWhileBehind(server, watcher, 10s);
