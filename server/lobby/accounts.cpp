@@ -170,11 +170,11 @@ void Accounts::SetPlayed(int id) {
 }
 
 void Accounts::SetSeen(int id, double now) {
-  Make([&] { _seen.Bind(1, static_cast<std::int64_t>(now)).Bind(2, id).Run(); });
+  Make([&] { _seen.Bind(1, static_cast<std::int64_t>(now)).Bind(2, id).Run(); }, false);
 }
 
 template <class Change>
-void Accounts::Make(Change change) {
+void Accounts::Make(Change change, bool isTold) {
   if (_isLost) throw DatabaseError(0, "An earlier change to the accounts was lost");
   try {
     if (!_database.IsInTransaction()) _database.Execute("BEGIN IMMEDIATE");
@@ -184,7 +184,7 @@ void Accounts::Make(Change change) {
     _isLost = true;
     throw;
   }
-  ++_uncommitted;
+  _uncommitted += isTold ? 1 : 0;
 }
 
 void Accounts::Commit() {

@@ -51,9 +51,10 @@ class Accounts {
   void Rename(int id, const std::string& name);
   void Award(int id, int score);
   void SetPlayed(int id);
+  /// No answer tells of this change, so none waits for its commit: it goes with the next.
   void SetSeen(int id, double now);
 
-  /// Changes since the last commit.
+  /// Changes since the last commit that answers wait for.
   int Uncommitted() const { return _uncommitted; }
   /// Stores the changes since the last commit. One that cannot be stored throws `DatabaseError`,
   /// and undoes them all: accounts made since are gone again. So does a change that could not be
@@ -63,7 +64,7 @@ class Accounts {
  private:
   /// Runs a change in the frame's transaction, which it begins if need be.
   template <class Change>
-  void Make(Change change);
+  void Make(Change change, bool isTold = true);
   void Undo();
 
   FolderLock _lock;

@@ -211,7 +211,11 @@ Wire::LoginResp Lobby::Answer(Session& session, const Wire::LoginReq& request) {
   if (session.clientId != 0 && known != session.clientId) throw Refusal{ErrorCode::AccountInvalid};
   int clientId = known;
   if (known != 0) {
-    _accounts.SetSeen(known, Now());
+    try {
+      _accounts.SetSeen(known, Now());
+    } catch (const DatabaseError&) {
+      // The login stands: only the account's idle time is lost, and the commit tells of the rest.
+    }
   } else {
     // This keeps any one address from taking the places of the accounts alone.
     if (!MayMakeAccount(session.address)) throw Refusal{ErrorCode::AccountInvalid};

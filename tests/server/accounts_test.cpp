@@ -1,3 +1,6 @@
+#include <chrono>
+#include <cstdlib>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -254,6 +257,64 @@ TEST_F(Accounts, AtTheMostANewcomerTakesThePlaceOfTheLongestIdle) {
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_EQ(log.find("most accounts, 4"), log.rfind("most accounts, 4")) << log;
   EXPECT_THAT(log, testing::HasSubstr("most accounts, 4"));
+}
+
+/// Makes many accounts, as a crowd would over a long time, and times what a million would cost: in
+/// CI a few thousand, which checks the way; OVANTA_MEASURE_ACCOUNTS sets the count.
+TEST_F(Accounts, ManyAccountsStartQuicklyAndFindTheirKeysAtOnce) {
+  const char* setting = std::getenv("OVANTA_MEASURE_ACCOUNTS");
+  const int count = setting != nullptr ? std::stoi(setting) : 5'000;
+  const fs::path data = folder.Path() / "data";
+  const auto key = [](int i) { return fmt::format("{:08x}-device-{}", i * 2'654'435'761U, i); };
+  using Clock = std::chrono::steady_clock;
+  const auto since = [](Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  };
+  {
+    Ovanta::Server::Accounts accounts(data, count);
+    for (int i = 1; i <= count; ++i) {
+      ASSERT_EQ(accounts.Create(key(i), now)->id, i);
+      if (i % 10'000 == 0) accounts.Commit();
+    }
+    accounts.Commit();
+  }
+  const auto opened = Clock::now();
+  const Ovanta::Server::Accounts accounts(data, count);
+  const double start = since(opened);
+  EXPECT_EQ(accounts.Count(), count);
+
+  constexpr int kLookups = 1'000;
+  const auto looked = Clock::now();
+  for (int i = 0; i < kLookups; ++i) {
+    const int id = 1 + static_cast<int>((i * 7'919LL) % count);
+    ASSERT_EQ(accounts.Find(key(id)), id);
+  }
+  const double lookup = since(looked) / kLookups;
+  EXPECT_EQ(accounts.Find("nobody"), 0);
+  fmt::print("{} accounts: a start in {:.0f} ms, a key found in {:.3f} ms, {:.1f} MB on the disk\n",
+             count, start, lookup, static_cast<double>(fs::file_size(data / "accounts.db")) / 1e6);
+}
+
+/// Imports an old file and journal of 10,000 accounts, every one renamed in the journal.
+TEST_F(Accounts, TenThousandOldAccountsImportQuickly) {
+  constexpr int kCount = 10'000;
+  std::string journal;
+  for (int i = 1; i <= kCount; ++i) journal += OldLine(i, fmt::format("device {}", i), "Renamed");
+  folder.Write("data/accounts.json", OldFile(kCount));
+  folder.Write("data/accounts.journal", journal);
+  const auto started = std::chrono::steady_clock::now();
+  {
+    const Ovanta::Server::Accounts accounts(folder.Path() / "data");
+    const std::chrono::duration<double, std::milli> took =
+        std::chrono::steady_clock::now() - started;
+    fmt::print("{} accounts imported in {:.0f} ms\n", kCount, took.count());
+    EXPECT_EQ(accounts.Count(), kCount);
+  }
+  Start();
+  const auto last = Connect().Login(fmt::format("device {}", kCount));
+  EXPECT_EQ(last.client_id(), kCount);
+  EXPECT_EQ(last.account_name(), "Renamed");
+  EXPECT_EQ(last.score(), 0);
 }
 
 }  // namespace
