@@ -1,5 +1,6 @@
 #include "server/store/database.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
@@ -110,7 +111,8 @@ Database::Database(const std::filesystem::path& file)
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
     Statement check(database, "PRAGMA quick_check");
     while (check.Step()) {
-      if (const std::string verdict = check.Text(0); verdict != "ok") {
+      if (std::string verdict = check.Text(0); verdict != "ok") {
+        std::ranges::replace(verdict, '\n', ' ');
         throw DamagedDatabase(SQLITE_CORRUPT, verdict);
       }
     }
