@@ -50,7 +50,6 @@ constexpr std::string_view kSchema = R"sql(
 void Import(Database& database, const OldAccounts& accounts) {
   Statement insert = database.Prepare(
       "INSERT OR IGNORE INTO accounts (id, key, name, score, has_played) VALUES (?, ?, ?, ?, 1)");
-  int count = 0;
   for (std::size_t index = 0; index < accounts.size(); ++index) {
     const OldAccount& account = accounts[index];
     if (account.key.empty()) continue;
@@ -59,7 +58,6 @@ void Import(Database& database, const OldAccounts& accounts) {
         .Bind(3, account.name)
         .Bind(4, account.score)
         .Run();
-    ++count;
   }
   // The ids of damaged records and lines stay used too.
   database.Prepare("UPDATE sqlite_sequence SET seq = max(seq, ?1) WHERE name = 'accounts'")
@@ -71,7 +69,8 @@ void Import(Database& database, const OldAccounts& accounts) {
           "(SELECT 1 FROM sqlite_sequence WHERE name = 'accounts')")
       .Bind(1, std::ssize(accounts))
       .Run();
-  Log::Warn(fmt::format("Imported {} accounts into the database", count));
+  Log::Warn(fmt::format("Imported {} accounts into the database",
+                        database.Integer("SELECT count(*) FROM accounts")));
 }
 
 Database Open(const fs::path& folder) {
