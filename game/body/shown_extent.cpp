@@ -1,5 +1,6 @@
 #include "game/body/shown_extent.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/render/mesh_renderer.h"
@@ -32,6 +33,16 @@ std::pair<Vector2, Vector2> ShownExtent(const std::vector<Ref<Renderer>>& render
     }
   }
   return {low, high};
+}
+
+std::optional<Fit> FitInto(const std::pair<Vector2, Vector2>& extent, Vector2 room, float most) {
+  const auto& [low, high] = extent;
+  const Vector2 size = high - low;
+  if (size.x <= 0 || size.y <= 0) return std::nullopt;
+  const Vector2 ratio = room / size;
+  const float scale = std::min(most, std::min(ratio.x, ratio.y));
+  // What it shows is centred, and not its centre, since parts may reach out on one side only.
+  return Fit{scale, -(low + high) / 2.0F * scale};
 }
 
 }  // namespace Ovanta::Body

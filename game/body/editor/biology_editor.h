@@ -77,6 +77,9 @@ class BiologyEditor final : public Component, public Tasks::ICompleteHandler<Edi
   /// bones bend it and how far its shapes swell it.
   std::vector<float> ShownPose() const;
   void FitBody(Vector2 room);
+  /// While the pointer is held: at most `fitting` times as large, in `room`, from the room's
+  /// centre.
+  void ShrinkAboutThePointer(float fitting, const Rect& room);
 
   Ref<Ovanta::Body::BodyScaleHandleGroup> scaleHandles;
 
