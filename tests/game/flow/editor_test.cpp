@@ -11,6 +11,7 @@
 #include "game/body/attach/attach_controller.h"
 #include "game/body/attach/attach_entry.h"
 #include "game/body/editor/biology_editor_helper.h"
+#include "game/body/shown_extent.h"
 #include "game/body/skin/model_util.h"
 #include "game/core/config/client_config.h"
 #include "game/core/config/look_data_sets.h"
@@ -77,19 +78,9 @@ class EditorTest : public Testing::GameWindowTest {
   /// Where the player sees the creature: every vertex of the body and its parts, on the screen.
   static std::vector<Vector2> CreatureOnScreen() {
     std::vector<Vector2> points;
-    for (const auto& shown : TheBody()->GetSceneObject().GetComponentsInChildren<Renderer>()) {
-      if (!shown->IsActiveAndEnabled()) continue;
-      std::vector<Vector3> vertices;
-      if (const auto skin = shown.As<SkinnedMeshRenderer>()) {
-        vertices = skin->BakeMesh().vertices;
-      } else if (const auto rigid = shown.As<MeshRenderer>()) {
-        vertices = rigid->mesh->Data().vertices;
-      }
-      for (const Vector3& vertex : vertices) {
-        points.push_back(
-            Camera::Main()->WorldToScreenPoint(shown->GetTransform().TransformPoint(vertex)));
-      }
-    }
+    Body::ForEachShownVertex(
+        TheBody()->GetSceneObject().GetComponentsInChildren<Renderer>(), Body::BlownOff::Counted,
+        [&](Vector3 world) { points.push_back(Camera::Main()->WorldToScreenPoint(world)); });
     return points;
   }
 
