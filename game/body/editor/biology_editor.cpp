@@ -5,8 +5,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "game/body/attach/attach_control_helper.h"
 #include "game/body/attach/attach_controller.h"
-#include "game/body/attach/editor_attach_control_helper.h"
 #include "game/body/shown_extent.h"
 #include "game/body/skin/model_util.h"
 #include "game/core/config/client_config.h"
@@ -47,6 +47,7 @@ void BiologyEditor::Init(const InitArg& arg) {
   _disposables.Add(_body->onAttachesEdited.Subscribe({this, &BiologyEditor::UpdateProperty}));
   _disposables.Add(_body->onAttachesEdited.Subscribe({this, [this] { _isRefitting = true; }}));
   _disposables.Add(_body->onMeshChanged.Subscribe({this, [this] { _isRefitting = true; }}));
+  _disposables.Add(_body->onPartInHand.Subscribe({this, &BiologyEditor::KeepWithin}));
   _disposables.Add(
       Selection::OnSelectItemChanged().Subscribe({this, &BiologyEditor::OnSelectionChanged}));
   IOC::WithSingleton(Game::Context(), Ref(this));
@@ -76,6 +77,7 @@ void BiologyEditor::PlaceBody(Vector2 position, Vector2 room) {
   _roomCentre = position;
   FitBody(room);
   _body->SetPosition({position + _shift, _body->Position().z});
+  _body->freeArea = FreeArea();
   PlaceHandles();
 }
 
@@ -160,8 +162,9 @@ std::vector<Ref<Renderer>> BiologyEditor::Shown() const {
   std::vector<Ref<Renderer>> shown;
   std::vector<Ref<Transform>> inHand;
   for (const auto& part : _body->Attaches()) {
-    const auto* helper = dynamic_cast<const EditorAttachControlHelper*>(part->Helper().get());
-    if (helper != nullptr && helper->IsInHand()) inHand.push_back(part->Entry()->GetTransform());
+    if (part->Helper() && part->Helper()->IsInHand()) {
+      inHand.push_back(part->Entry()->GetTransform());
+    }
   }
   // A part in the player's hand is not yet the creature's.
   for (auto& renderer : _body->GetSceneObject().GetComponentsInChildren<Renderer>()) {
@@ -222,6 +225,7 @@ void BiologyEditor::FinishEditBody(bool isConfirm) {
 void BiologyEditor::OnDestroy() {
   _disposables.Dispose();
   if (Game::IsQuit()) return;
+  if (_body) _body->freeArea.reset();
   if (_body) _body->SetDefault();
   IOC::Remove<BiologyEditor>(Game::Context());
 }
