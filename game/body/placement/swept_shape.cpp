@@ -1,5 +1,6 @@
 #include "game/body/placement/swept_shape.h"
 
+#include <functional>
 #include <map>
 #include <ranges>
 
@@ -90,6 +91,102 @@ std::vector<Vector3> Outline(std::vector<Vector3> points) {
   return outline;
 }
 
+/// Poses an object by hand through the clips of its animator, channel by channel, with the
+/// parameters at the values given.
+class Posing {
+ public:
+  Posing(const SceneObject& animated, const AnimatorController& controller,
+         std::vector<double> values)
+      : _controller(controller), _values(std::move(values)) {
+    for (const AnimationChannel& channel : controller.Channels()) {
+      ChannelBinding& binding = _bindings.emplace_back();
+      Log::Guarded([&] { binding = ChannelBinding(channel, animated); });
+      _rest.push_back(binding.Rest());
+    }
+  }
+
+  const AnimatorController& Controller() const { return _controller; }
+
+  /// A player of the layer in that state, past its fade so that it shows that state alone.
+  LayerPlayer PlayerIn(const AnimatorLayer& layer, const AnimatorState& state) {
+    LayerPlayer player(layer, _rest.size());
+    player.Play(state.fullPathHash, 0);
+    std::vector<const AnimationEvent*> events;
+    player.Advance(state.fade + 1, _values, events);
+    return player;
+  }
+  std::vector<LayerPlayer> StillPlayers(const AnimatorLayer& layer) {
+    std::vector<LayerPlayer> players;
+    for (const AnimatorState* state : StillStates(layer)) {
+      if (!state->clips.empty()) players.push_back(PlayerIn(layer, *state));
+    }
+    return players;
+  }
+
+  /// A pose is built from rest, layer by layer, each at a share of its clip, and then shown.
+  void Start() { _pose = _rest; }
+  void Add(LayerPlayer& player, double share) {
+    player.Play(player.State().fullPathHash, std::min(share, 1.0));
+    player.Apply(_pose, _rest);
+  }
+  void Show() {
+    for (std::size_t i = 0; i < _bindings.size(); ++i) _bindings[i].Write(_pose[i]);
+  }
+  void Rest() {
+    Start();
+    Show();
+  }
+
+  /// Shows each pose that the object passes through of itself: each other layer takes each of its
+  /// still states, and each time of it, against each time of each still state of the first layer,
+  /// which carries the whole. `atLead` is called at each of the first layer's times, with the pose
+  /// started from that alone, for other motions to be laid over it.
+  void ForEachStillPose(const std::function<void()>& shown,
+                        const std::function<void(LayerPlayer&, double)>& atLead = {}) {
+    std::vector<LayerPlayer> leading = StillPlayers(_controller.Layers().front());
+    std::vector<std::vector<LayerPlayer>> beside;
+    for (const AnimatorLayer& layer : _controller.Layers() | std::views::drop(1)) {
+      if (auto players = StillPlayers(layer); !players.empty())
+        beside.push_back(std::move(players));
+    }
+    std::size_t besideStates = 1;
+    for (const auto& players : beside) besideStates = std::max(besideStates, players.size());
+    for (LayerPlayer& lead : leading) {
+      for (int at = 0; at < kSamples; ++at) {
+        const double leadAt = static_cast<double>(at) / kSamples;
+        for (std::size_t variant = 0; variant < besideStates; ++variant) {
+          for (int besideAt = 0; besideAt < (beside.empty() ? 1 : kSamplesBeside); ++besideAt) {
+            Start();
+            Add(lead, leadAt);
+            for (auto& players : beside) {
+              Add(players[variant % players.size()],
+                  static_cast<double>(besideAt) / kSamplesBeside);
+            }
+            Show();
+            shown();
+          }
+        }
+        if (atLead) atLead(lead, leadAt);
+      }
+    }
+  }
+
+ private:
+  const AnimatorController& _controller;
+  std::vector<double> _values;
+  std::vector<ChannelBinding> _bindings;
+  std::vector<Vector4> _rest;
+  std::vector<Vector4> _pose;
+};
+
+std::vector<double> DefaultValues(const AnimatorController& controller) {
+  std::vector<double> values;
+  for (const AnimatorParameter& parameter : controller.Parameters()) {
+    values.push_back(parameter.defaultBool ? 1 : parameter.defaultFloat);
+  }
+  return values;
+}
+
 SweptShape MeasureSweptShape(std::string_view attachType) {
   const auto sculpted =
       AssetManagement::Asset::Load<SceneObject>(Prefix::AttachTemplate(attachType));
@@ -102,91 +199,33 @@ SweptShape MeasureSweptShape(std::string_view attachType) {
     std::vector<Vector3> outline = Outline(std::move(shape));
     return {outline, outline};
   }
-
-  std::vector<ChannelBinding> bindings;
-  std::vector<Vector4> rest;
-  for (const AnimationChannel& channel : controller->Channels()) {
-    ChannelBinding& binding = bindings.emplace_back();
-    Log::Guarded([&] { binding = ChannelBinding(channel, *sculpted); });
-    rest.push_back(binding.Rest());
-  }
-  std::vector<double> values;
-  for (const AnimatorParameter& parameter : controller->Parameters()) {
-    values.push_back(parameter.defaultBool ? 1 : parameter.defaultFloat);
-  }
-  // A player of each layer in each of its states, past its fade so that it shows that state alone.
-  // The first layer carries the whole part, and the others move pieces of it.
-  std::vector<const AnimationEvent*> events;
-  const auto playerIn = [&](const AnimatorLayer& layer, const AnimatorState& state) {
-    LayerPlayer player(layer, rest.size());
-    player.Play(state.fullPathHash, 0);
-    player.Advance(state.fade + 1, values, events);
-    return player;
-  };
-  std::vector<LayerPlayer> leading;
-  for (const AnimatorState* state : StillStates(controller->Layers().front())) {
-    if (!state->clips.empty()) leading.push_back(playerIn(controller->Layers().front(), *state));
-  }
-  std::vector<std::vector<LayerPlayer>> beside;
+  Posing posing(*sculpted, *controller, DefaultValues(*controller));
   // The arrival's players, each with the length of its clip, which all start together.
   std::vector<std::pair<LayerPlayer, float>> arriving;
   float arrivalLength = 0;
   for (const AnimatorLayer& layer : controller->Layers() | std::views::drop(1)) {
-    std::vector<LayerPlayer> players;
-    for (const AnimatorState* state : StillStates(layer)) {
-      if (!state->clips.empty()) players.push_back(playerIn(layer, *state));
-    }
-    if (!players.empty()) beside.push_back(std::move(players));
     if (const AnimatorState* state = ArrivalState(*controller, layer)) {
       const float length = state->clips.front().clip->length;
-      arriving.emplace_back(playerIn(layer, *state), length);
+      arriving.emplace_back(posing.PlayerIn(layer, *state), length);
       arrivalLength = std::max(arrivalLength, length);
     }
   }
-  std::size_t besideStates = 1;
-  for (const auto& players : beside) besideStates = std::max(besideStates, players.size());
-  const auto playAt = [](LayerPlayer& player, double share) {
-    player.Play(player.State().fullPathHash, std::min(share, 1.0));
-  };
-  std::vector<Vector4> pose;
   std::vector<Vector3> arrival;
-  const auto addPose = [&](std::vector<Vector3>& to) {
-    for (std::size_t i = 0; i < bindings.size(); ++i) bindings[i].Write(pose[i]);
-    AddPosed(*sculpted, to);
-  };
-  // Each other layer takes each of its still states, and each time of it, against each time of
-  // each of the first layer's; and the arrival, each moment of it, against each of those too.
-  for (LayerPlayer& lead : leading) {
-    for (int at = 0; at < kSamples; ++at) {
-      const double leadAt = static_cast<double>(at) / kSamples;
-      for (std::size_t variant = 0; variant < besideStates; ++variant) {
-        for (int besideAt = 0; besideAt < (beside.empty() ? 1 : kSamplesBeside); ++besideAt) {
-          pose = rest;
-          playAt(lead, leadAt);
-          lead.Apply(pose, rest);
-          for (auto& players : beside) {
-            LayerPlayer& other = players[variant % players.size()];
-            playAt(other, static_cast<double>(besideAt) / kSamplesBeside);
-            other.Apply(pose, rest);
-          }
-          addPose(shape);
+  // The arrival, each moment of it, against each time of the first layer's still states.
+  posing.ForEachStillPose(
+      [&] { AddPosed(*sculpted, shape); },
+      [&](LayerPlayer& lead, double leadAt) {
+        for (int moment = 0; !arriving.empty() && moment <= kSamples; ++moment) {
+          const double seconds = static_cast<double>(arrivalLength) * moment / kSamples;
+          posing.Start();
+          posing.Add(lead, leadAt);
+          for (auto& [player, length] : arriving) posing.Add(player, seconds / length);
+          posing.Show();
+          AddPosed(*sculpted, arrival);
         }
-      }
-      for (int moment = 0; !arriving.empty() && moment <= kSamples; ++moment) {
-        const double seconds = static_cast<double>(arrivalLength) * moment / kSamples;
-        pose = rest;
-        playAt(lead, leadAt);
-        lead.Apply(pose, rest);
-        for (auto& [player, length] : arriving) {
-          playAt(player, seconds / length);
-          player.Apply(pose, rest);
-        }
-        addPose(arrival);
-      }
-    }
-  }
+      });
   // The template is shared: it is left at rest.
-  for (std::size_t i = 0; i < bindings.size(); ++i) bindings[i].Write(rest[i]);
+  posing.Rest();
   arrival.insert(arrival.end(), shape.begin(), shape.end());
   return {Outline(std::move(shape)), Outline(std::move(arrival))};
 }
