@@ -60,11 +60,8 @@ void FloatingTextView::SetWhole(bool whole) {
 
 Rect FloatingTextView::ScreenRect() const {
   Rect rect = ScreenRectOf(text->GetRectTransform());
-  const auto add = [&](const Rect& other) {
-    rect = Rect::FromCorners(glm::min(rect.Min(), other.Min()), glm::max(rect.Max(), other.Max()));
-  };
-  if (genToken->Visible()) add(ScreenRectOf(genToken->target->GetRectTransform()));
-  if (EnableToken()) add(ScreenRectOf(token->GetRectTransform()));
+  if (genToken->Visible()) rect = Union(rect, ScreenRectOf(genToken->target->GetRectTransform()));
+  if (EnableToken()) rect = Union(rect, ScreenRectOf(token->GetRectTransform()));
   return rect;
 }
 
