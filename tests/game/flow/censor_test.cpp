@@ -135,6 +135,8 @@ TEST_F(CensorTest, ANameGoesOnUncheckedWithAWarningWhenTheServiceFailsOrTakesToo
 
   // A name server that never answers holds the check in its lookup.
   Testing::Gate& lookups = Testing::StuckLookups();
+  // It serves the whole program, and an earlier run of this test left its counts.
+  ASSERT_TRUE(lookups.Reset());
   const ScopeExit release([&] { lookups.Open(); });
   setenv("OVANTA_CENSOR_HOST", (std::string("censor") + Testing::kStuckDomain).c_str(), 1);
   runtime.emplace();
