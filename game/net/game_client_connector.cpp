@@ -127,7 +127,13 @@ void GameClientConnector::OnConnectionLoss() {
 }
 
 void GameClientConnector::RebootForLoss() {
-  Game::Instance()->SoftReboot("connection_lost").Forget();
+  const StreamPace& pace = _frameBuffer->pace;
+  if (!pace.IsFallingBehind()) return Game::Instance()->SoftReboot("connection_lost").Forget();
+  Log::Warning(
+      "The world's frames came at {:.0f} % of the server's pace before the connection was "
+      "lost: it is too slow for the game",
+      pace.Share() * 100);
+  Game::Instance()->SoftReboot("connection_slow").Forget();
 }
 
 }  // namespace Ovanta::Network::Client
