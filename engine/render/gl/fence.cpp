@@ -26,8 +26,7 @@ bool Fence::Wait() {
   const GLenum result =
       glClientWaitSync(static_cast<GLsync>(_sync), GL_SYNC_FLUSH_COMMANDS_BIT, kPatience);
   if (result == GL_TIMEOUT_EXPIRED || result == GL_WAIT_FAILED) {
-    Log::Warning("The graphics device has not finished a frame in {} s",
-                 kPatience / 1'000'000'000);
+    Log::Warning("The graphics device has not finished a frame in {} s", kPatience / 1'000'000'000);
     return false;
   }
   Delete();

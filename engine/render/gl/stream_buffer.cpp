@@ -13,7 +13,9 @@ constexpr std::size_t kLeastCapacity = 256 * 1024;
 /// Every copy begins on a multiple of this, which suits any attribute or index.
 constexpr std::size_t kAlignment = 16;
 
-std::size_t Aligned(std::size_t bytes) { return (bytes + kAlignment - 1) / kAlignment * kAlignment; }
+std::size_t Aligned(std::size_t bytes) {
+  return (bytes + kAlignment - 1) / kAlignment * kAlignment;
+}
 
 }  // namespace
 
@@ -31,9 +33,9 @@ std::size_t StreamBuffer::Write(std::span<const std::byte> content) {
   _used += size;
   if (content.empty()) return offset;
   // No draw reads this range, so the device need not finish any before it is written.
-  void* range = glMapBufferRange(_target, static_cast<GLintptr>(offset), std::ssize(content),
-                                 GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT |
-                                     GL_MAP_UNSYNCHRONIZED_BIT);
+  void* range =
+      glMapBufferRange(_target, static_cast<GLintptr>(offset), std::ssize(content),
+                       GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
   if (range != nullptr) {
     std::memcpy(range, content.data(), content.size());
     if (glUnmapBuffer(_target) == GL_TRUE) return offset;
