@@ -24,6 +24,10 @@ constexpr int kFailure = 1;
 constexpr int kBadUsage = 2;
 /// ./play takes this to mean that there is a server already.
 constexpr int kPortTaken = 3;
+/// Another server holds the data folder.
+constexpr int kFolderTaken = 4;
+/// The accounts' database is damaged, and is left for the operator to mend or move aside.
+constexpr int kDamagedAccounts = 5;
 
 fs::path DefaultDataFolder() {
   const auto setting = [](const char* name) -> fs::path {
@@ -65,7 +69,8 @@ void Run(const asio::ip::tcp::endpoint& address, std::size_t mostConnections,
   Listener listener(context, address, AllowConnections(mostConnections), mostWaiting,
                     mostPerAddress);
   Lobby lobby(options);
-  fmt::print("Listening on {}:{}\n", address.address().to_string(), listener.Port());
+  fmt::print("Listening on {}:{}\nData folder: {}\n", address.address().to_string(),
+             listener.Port(), options.dataFolder.string());
   std::fflush(stdout);
   Serve(context, listener, lobby);
 }
@@ -150,6 +155,12 @@ int main(int argc, char** argv) {
   } catch (const boost::system::system_error& error) {
     return Complain(fmt::format("Cannot listen on {}:{}: {}", host, port, error.code().message()),
                     error.code() == asio::error::address_in_use ? kPortTaken : kFailure);
+  } catch (const FolderTaken& error) {
+    return Complain(error.what(), kFolderTaken);
+  } catch (const DamagedDatabase& error) {
+    return Complain(
+        fmt::format("{}; the server leaves it as it is (the README says what to do)", error.what()),
+        kDamagedAccounts);
   } catch (const std::exception& error) {
     return Complain(error.what(), kFailure);
   }

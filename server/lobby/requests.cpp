@@ -17,7 +17,6 @@ constexpr double kStopTime = 7'258'118'400;
 
 constexpr std::size_t kLongestKey = 128;
 constexpr std::size_t kLongestName = 96;
-constexpr int kMostAccounts = 10'000;
 constexpr std::size_t kMostBodies = 100;
 constexpr int kDesignedBody = 1;
 
@@ -112,6 +111,8 @@ void Lobby::Seat(Session& session, const Wire::JoinReq& request) {
   const int dna = budgets[request.mode_level() - 1];
   auto body = ReadBody(request.body(), dna, rules);
   if (!body) throw Refusal{ErrorCode::BodyInvalid};
+  const Account account = _accounts[clientId];
+  if (!account.hasPlayed) _accounts.SetPlayed(clientId);
 
   const auto waiting = std::ranges::find_if(_running, [&](const auto& room) {
     return room->season.HasRoom() && room->season.GetRules().mode == mode;
@@ -120,7 +121,7 @@ void Lobby::Seat(Session& session, const Wire::JoinReq& request) {
                                          ? *waiting
                                          : _running.emplace_back(std::make_shared<Room>(
                                                ++_lastSeasonId, rules, _dice.Seed(), Now()));
-  room->season.Seat(clientId, _accounts[clientId].name, dna, std::move(*body));
+  room->season.Seat(clientId, account.name, dna, std::move(*body));
   _seats[clientId] = room;
   _unread.erase(clientId);
   session.Restart(clientId);
@@ -129,9 +130,10 @@ void Lobby::Seat(Session& session, const Wire::JoinReq& request) {
 template <class Response>
 Response Lobby::DescribeAccount(int clientId) const {
   Response response;
+  const Account account = _accounts[clientId];
   response.set_client_id(clientId);
-  response.set_account_name(_accounts[clientId].name);
-  response.set_score(_accounts[clientId].score);
+  response.set_account_name(account.name);
+  response.set_score(account.score);
   if (const Room* room = RoomOf(clientId)) {
     const bool isOver = room->season.FindMember(clientId)->outcome.has_value();
     response.set_joined_season_id(room->season.Id());
@@ -168,16 +170,28 @@ Wire::ClientConfigGetResp Lobby::Answer(Session&, const Wire::ClientConfigGetReq
 
 Wire::LoginResp Lobby::Answer(Session& session, const Wire::LoginReq& request) {
   const std::string& key = request.account_id();
+  if (key.empty() || key.size() > kLongestKey) throw Refusal{ErrorCode::AccountInvalid};
   const int known = _accounts.Find(key);
   // A connection is one account: logging in again is for after an error, with the same key.
   if (session.clientId != 0 && known != session.clientId) throw Refusal{ErrorCode::AccountInvalid};
-  if (key.empty() || key.size() > kLongestKey ||
-      (known == 0 && _accounts.Count() >= kMostAccounts)) {
-    throw Refusal{ErrorCode::AccountInvalid};
+  int clientId = known;
+  if (known != 0) {
+    try {
+      _accounts.SetSeen(known, Now());
+    } catch (const DatabaseError&) {
+      // The login stands: only the account's idle time is lost, and the commit tells of the rest.
+    }
+  } else {
+    // This keeps any one address from taking the places of the accounts alone.
+    if (!MayMakeAccount(session.address)) throw Refusal{ErrorCode::AccountInvalid};
+    const auto made = _accounts.Create(key, Now());
+    if (!made) throw Refusal{ErrorCode::AccountInvalid};
+    clientId = made->id;
+    // An account that made room was idle for a day, and had nothing but perhaps a connection.
+    for (auto& [peer, other] : _sessions) {
+      if (other.clientId == made->recycled && made->recycled != 0) peer->Close();
+    }
   }
-  // The cap keeps the file small; this keeps any one address from reaching it alone.
-  if (known == 0 && !MayMakeAccount(session.address)) throw Refusal{ErrorCode::AccountInvalid};
-  const int clientId = known != 0 ? known : _accounts.Create(key);
 
   // An account has one connection. An earlier one is most likely dead without our knowing.
   for (auto& [peer, other] : _sessions) {

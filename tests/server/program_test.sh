@@ -10,6 +10,8 @@ mkfifo "$folder/output"
 server=$!
 read -r -t 30 line <"$folder/output"
 port=${line#Listening on 127.0.0.1:}
+read -r -t 30 line <"$folder/output"
+[[ $line == "Data folder: $folder/data" ]]
 
 exec 3<>"/dev/tcp/127.0.0.1/$port"
 printf '\x03\x00\x00\x00\x89\x13\x01' >&3
@@ -18,7 +20,7 @@ printf '\x03\x00\x00\x00\x89\x13\x01' >&3
 # fails STATUS ARGUMENTS: the program must say one line and exit with STATUS.
 fails() {
   local status=0
-  timeout 30 "$program" --data-dir "$folder/other" "${@:2}" 2>"$folder/errors" || status=$?
+  timeout 30 "$program" --data-dir "${data:-$folder/other}" "${@:2}" 2>"$folder/errors" || status=$?
   cat "$folder/errors"
   [[ $status == "$1" && $(wc -l <"$folder/errors") == 1 ]]
 }
@@ -30,6 +32,18 @@ grep -qx 'ovanta-server: --max-connections: must be a whole number from 1 (see -
   "$folder/errors"
 echo '{"roundTime": 0}' >"$folder/season.json"
 fails 1 --port 0 --config "$folder"
+
+# A second server on the first one's data folder, and a database that is damaged, are refused with
+# the folder's or the file's name, and leave the folder as it was.
+before=$(ls -l --time-style=+%s.%N "$folder/data")
+data=$folder/data fails 4 --port 0
+grep -q "data folder $folder/data;" "$folder/errors"
+[[ $(ls -l --time-style=+%s.%N "$folder/data") == "$before" ]]
+mkdir "$folder/damaged"
+printf 'x%.0s' {1..8192} >"$folder/damaged/accounts.db"
+data=$folder/damaged fails 5 --port 0
+grep -q "$folder/damaged/accounts.db is damaged" "$folder/errors"
+[[ $(tr -d x <"$folder/damaged/accounts.db" | wc -c) == 0 && $(stat -c %s "$folder/damaged/accounts.db") == 8192 ]]
 
 # A limit of connections beyond what the process may open is cut, with a warning.
 (

@@ -166,7 +166,8 @@ void ServerTest::Start(const std::string& seasonJson, const std::string& gameJso
                                                  .configFolder = folder.Path() / "config",
                                                  .seed = 7,
                                                  .clock = [this] { return now; },
-                                                 .steadyClock = [this] { return steadyNow; }},
+                                                 .steadyClock = [this] { return steadyNow; },
+                                                 .mostAccounts = mostAccounts},
                   [this] { return steadyNow; });
 }
 

@@ -332,13 +332,30 @@ TEST_F(LoginTest, AnAddressThatGivesNoOutcomeFailsAfterTwelveSeconds) {
   log.TakeErrors();
 }
 
-TEST_F(LoginTest, AnErrorForTheClockOrTheConfigurationCountsAsAFailedConnection) {
-  for (const Command refused : {Command::ServerSetting, Command::ClientConfigGet}) {
-    server->refusals = {{refused, 1103}};
-    LogIn();
-    ExpectDialog("connection_lost");
-    EXPECT_FALSE(Settings::HasKey("ServerStopTime"));
-    EXPECT_FALSE(Application::Instance().IsQuitRequested());
+// However the connection fails before the login, refused, closed or silent, the player is told by
+// the one dialog, and its button leads to the start page with nothing else.
+TEST_F(LoginTest, EveryFailureBeforeTheLoginIsToldByTheOneDialogAndNoToast) {
+  for (const Command command : {Command::ServerSetting, Command::ClientConfigGet}) {
+    for (const std::string_view way : {"refused", "closed", "silent"}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(command) << " " << way);
+      server->refusals.clear();
+      server->drops.clear();
+      server->silences.clear();
+      if (way == "refused") server->refusals = {{command, 1103}};
+      if (way == "closed") server->drops = {command};
+      if (way == "silent") server->silences = {command};
+      LogIn();
+      bool isToasted = false;
+      PlayUntil([&] {
+        isToasted |= OverlayGroup()->Exists<UiToast>();
+        return static_cast<bool>(Shown<DialogBox>());
+      });
+      EXPECT_FALSE(isToasted);
+      ExpectDialog("connection_lost");
+      EXPECT_THAT(ToastsUntilTheStartPage(), IsEmpty());
+      EXPECT_FALSE(Settings::HasKey("ServerStopTime"));
+      EXPECT_FALSE(Application::Instance().IsQuitRequested());
+    }
   }
   log.TakeErrors();
 }
