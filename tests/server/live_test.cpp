@@ -655,12 +655,18 @@ TEST(Live, ACrowdBeyondTheLimitIsTurnedAwayAtOnce) {
   const bool isMeasured = Setting("OVANTA_MEASURE_SECONDS", 0) > 0;
   const int crowd = isMeasured ? 500 : 60;
   const int most = Setting("OVANTA_MOST_CONNECTIONS", isMeasured ? 1024 : 40);
+  testing::internal::CaptureStderr();
   LiveServer server(most);
   std::vector<std::unique_ptr<Player>> players;
   for (int i = 0; i < crowd; ++i) players.push_back(std::make_unique<Player>(server.Port()));
   const auto [served, closed] = ServedAndClosed(players);
   EXPECT_EQ(served, std::min(crowd, most));
   EXPECT_EQ(closed, crowd - served);
+  const std::string said = testing::internal::GetCapturedStderr();
+  if (Setting("OVANTA_SERVER_PORT", 0) == 0) {
+    EXPECT_THAT(said, testing::MatchesRegex("[-0-9]+T[:0-9]+Z The server is full, with 40 "
+                                            "connections: newcomers are turned away\n"));
+  }
 }
 
 /// A script that opens connections and never logs in, or only with refused logins that restart
