@@ -3,6 +3,7 @@
 
 #include <google/protobuf/unknown_field_set.h>
 
+#include "engine/text/name_rule.h"
 #include "server/lobby/lobby.h"
 #include "server/season/reports.h"
 
@@ -32,42 +33,6 @@ constexpr bool kPrecedesLogin =
 template <class Request>
 constexpr bool kNamesSender = requires(Request request) { request.client_id(); } &&
                               !kIsOneOf<Request, Wire::MemberGetReq, Wire::BodyGetReq>;
-
-/// The code points of a text, or nothing when it is not UTF-8.
-std::optional<std::vector<char32_t>> CodePoints(std::string_view text) {
-  std::vector<char32_t> points;
-  for (std::size_t at = 0; at < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const int length = lead < 0x80       ? 1
-                       : lead >> 5 == 6  ? 2
-                       : lead >> 4 == 14 ? 3
-                       : lead >> 3 == 30 ? 4
-                                         : 0;
-    if (length == 0 || at + length > text.size()) return std::nullopt;
-    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-      const auto next = static_cast<unsigned char>(text[at + i]);
-      if (next >> 6 != 2) return std::nullopt;
-      point = point << 6 | (next & 0x3F);
-    }
-    points.push_back(point);
-    at += length;
-  }
-  return points;
-}
-
-/// Control characters, those that turn the text around and those that show as nothing would reach
-/// other players' screens: a name could break their lines, run backwards over what follows it, or
-/// pass for another player's.
-bool IsShowable(std::string_view name) {
-  const auto points = CodePoints(name);
-  return points && std::ranges::none_of(*points, [](char32_t point) {
-           return point < 0x20 || (point >= 0x7F && point < 0xA0) || point == 0x061C ||
-                  (point >= 0x200B && point <= 0x200F) || point == 0x2028 || point == 0x2029 ||
-                  (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069) ||
-                  point == 0xFEFF;
-         });
-}
 
 /// The library refuses a text that is not UTF-8 as it refuses a malformed request. A name that is
 /// not UTF-8 is a bad name like any other, though: such a request is well-formed below its texts.
@@ -244,7 +209,11 @@ Wire::AccountInfoGetResp Lobby::Answer(Session& session, const Wire::AccountInfo
 
 Wire::NameChangeResp Lobby::Answer(Session& session, const Wire::NameChangeReq& request) {
   const std::string& name = request.account_name();
-  if (name.size() > kLongestName || !IsShowable(name)) throw Refusal{ErrorCode::BadArgument};
+  // A name reaches every other player's screen: one that shows as nothing, breaks their lines or
+  // runs backwards over what follows could pass for another player's.
+  if (name.size() > kLongestName || !Engine::IsShowableName(name)) {
+    throw Refusal{ErrorCode::BadArgument};
+  }
   _accounts.Rename(session.clientId, request.account_name());
   Wire::NameChangeResp response;
   response.set_account_name(request.account_name());

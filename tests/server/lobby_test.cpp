@@ -4,6 +4,7 @@
 #include "server/log.h"
 #include "tests/server/designs.h"
 #include "tests/server/server_test.h"
+#include "tests/support/name_cases.h"
 
 namespace Testing {
 namespace {
@@ -84,17 +85,14 @@ TEST_F(Lobby, OneAddressCannotTakeEveryAccountAlone) {
   EXPECT_EQ(script.ErrorOf(1001, login("device 31")), 0);
 }
 
-TEST_F(Lobby, RefusesNamesThatWouldBreakOtherPlayersScreens) {
+TEST_F(Lobby, StoresOnlyNamesThatShowWhole) {
   Start();
   auto& client = LogIn("ann");
   client.Ask<Wire::NameChangeResp>(1014, Rename(client, "Ann"));
-  for (const std::string& name :
-       {"a\0b"s, "\x1b[31mred"s, "two\nlines"s, "\x7f"s, "\u0085"s, "\u202Eevil"s,
-        "\u2066isolated\u2069"s, "line\u2028break"s, "para\u2029graph"s, "Ann\u200B"s, "\u200C"s,
-        "\u200D"s, "\u200Eleft"s, "\u200Fright"s, "\u061Cmark"s, "\uFEFFAnn"s,
-        std::string(97, 'a')}) {
-    EXPECT_EQ(client.ErrorOf(1014, Rename(client, name)), 1102) << name;
+  for (const auto& [name, isShowable] : Testing::kNameCases) {
+    EXPECT_EQ(client.ErrorOf(1014, Rename(client, name)), isShowable ? 0 : 1102) << name;
   }
+  EXPECT_EQ(client.ErrorOf(1014, Rename(client, std::string(97, 'a'))), 1102);
   // Not UTF-8: a stray byte, a sequence cut short, a surrogate and a long form of "/".
   for (const std::string& name : {"\xff"s, "Ann\xe4\xb8"s, "\xed\xa0\x80"s, "\xc0\xaf"s}) {
     const std::string body = "\x08\x01\x12"s + static_cast<char>(name.size()) + name;
@@ -102,9 +100,8 @@ TEST_F(Lobby, RefusesNamesThatWouldBreakOtherPlayersScreens) {
   }
   EXPECT_EQ(client.Exchange(1014, Packed<Wire::NameChangeReq>("\x08\x01\x12\x05Ann")).err_code(),
             20);
-  for (const std::string& name : {"小鱼"s, "Ñandú-Ann"s, "🐟 fish"s}) {
-    EXPECT_EQ(client.Ask<Wire::NameChangeResp>(1014, Rename(client, name)).account_name(), name);
-  }
+  EXPECT_EQ(client.Ask<Wire::NameChangeResp>(1014, Rename(client, "🐟 fish")).account_name(),
+            "🐟 fish");
   EXPECT_EQ(client.Ask<Wire::AccountInfoGetResp>(1015, client.Mine<Wire::AccountInfoGetReq>())
                 .account_name(),
             "🐟 fish");
@@ -142,27 +139,34 @@ TEST_F(Lobby, APeerCannotFillTheLogWithTheLibrarysMessages) {
   EXPECT_EQ(std::ranges::count(log, '\n'), 1);
 }
 
-TEST_F(Lobby, ClosesAConnectionTenSecondsAfterItOpenedOrLastAskedToLogIn) {
+TEST_F(Lobby, ClosesAConnectionTenSecondsAfterItOpenedOrLastAskedBeforeItsLogin) {
   Start();
   auto& idle = Connect();
+  auto& asking = Connect();
   auto& refused = Connect();
   auto& player = LogIn("player");
   const Wire::LoginReq empty;
-  // Each login request, refused or not, gives another ten seconds; other requests do not.
+  const auto isOpen = [&](ProtocolClient& client) {
+    Flush(player);
+    client.Read();
+    return !client.isClosed;
+  };
+  // Each request, a refused login too, gives another ten seconds: over a slow link, each of those
+  // that lead to the login takes seconds. The idle one's answers to pings do not.
   Step(9 * 30);
-  Flush(idle);
+  Flush(asking);
   EXPECT_EQ(refused.ErrorOf(1001, empty), 1001);
   Step(30);
   PumpUntil([&] { return idle.isClosed; });
   Step(8 * 30);
+  EXPECT_EQ(asking.ErrorOf(1004, Wire::ClientConfigGetReq()), 0);
   EXPECT_EQ(refused.ErrorOf(1001, empty), 1001);
   Step(9 * 30);
-  Flush(refused);
-  EXPECT_FALSE(refused.isClosed);
+  EXPECT_TRUE(isOpen(asking));
+  EXPECT_TRUE(isOpen(refused));
   Step(30);
-  PumpUntil([&] { return refused.isClosed; });
-  Flush(player);
-  EXPECT_FALSE(player.isClosed);
+  PumpUntil([&] { return asking.isClosed && refused.isClosed; });
+  EXPECT_TRUE(isOpen(player));
 }
 
 TEST_F(Lobby, RefusesRequestsInAnotherNameOrAboutAnotherSeason) {

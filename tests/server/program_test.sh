@@ -27,6 +27,9 @@ fails() {
 fails 3 --port "$port"
 fails 2 --port 70000
 fails 2 --config "$folder/missing"
+fails 2 --max-connections 0
+grep -qx 'ovanta-server: --max-connections: must be a whole number from 1 (see --help)' \
+  "$folder/errors"
 echo '{"roundTime": 0}' >"$folder/season.json"
 fails 1 --port 0 --config "$folder"
 
@@ -56,6 +59,25 @@ done
 kill -TERM $limited
 wait $limited || true
 grep -q 'takes 136 connections, not 1024' "$folder/limited.err"
+
+# A setting spelt wrong is warned of, with its file, and a hang-up stops the server cleanly. Each
+# line of the log tells its time.
+mkdir "$folder/spelt"
+echo '{"roundTyme": 60}' >"$folder/spelt/season.json"
+"$program" --port 0 --data-dir "$folder/spelt-data" --config "$folder/spelt" \
+  >"$folder/spelt.out" 2>"$folder/spelt.err" &
+spelt=$!
+for _ in $(seq 300); do
+  grep -q '^Listening' "$folder/spelt.out" && break
+  kill -0 $spelt && sleep 0.1
+done
+kill -HUP $spelt
+wait $spelt
+stamp='[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z'
+grep -qxE "$stamp $folder/spelt/season.json: roundTyme is not a setting, and left out" \
+  "$folder/spelt.err"
+grep -qxE "$stamp Stopping on SIGHUP" "$folder/spelt.err"
+[[ $(wc -l <"$folder/spelt.err") == 2 ]]
 
 kill -TERM "$server"
 wait "$server"

@@ -50,11 +50,13 @@ PlayTest::PlayTest() {
 PlayTest::~PlayTest() {
   if (!server) return;
   EXPECT_EQ(server->Stop(), 0) << server->Output();
-  // Its lines say where it listens and keeps its data, and a busy machine may slow its seasons.
-  // Any other is a failed request or a sanitizer's report.
-  EXPECT_THAT(server->Output(), testing::MatchesRegex("Listening on [^\n]+\n"
-                                                      "Data folder: [^\n]+\n"
-                                                      "(The seasons fall behind: [^\n]+\n)*"));
+  // Its lines say where it listens and keeps its data and that it stops, and a busy machine may
+  // slow its seasons. Any other is a failed request or a sanitizer's report.
+  EXPECT_THAT(server->Output(),
+              testing::MatchesRegex("Listening on [^\n]+\n"
+                                    "Data folder: [^\n]+\n"
+                                    "([-0-9]+T[:0-9]+Z The seasons fall behind: [^\n]+\n)*"
+                                    "[-0-9]+T[:0-9]+Z Stopping on SIGTERM\n"));
 }
 
 void PlayTest::Serve(int seasonSeconds, const std::string& gameNumbers, bool isFirstStart) {
