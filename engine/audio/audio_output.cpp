@@ -62,20 +62,58 @@ class Mixer {
   /// Null without a device, and for a damaged file.
   Mix_Chunk* Decode(const AudioClip& clip) {
     if (!_isOpen) return nullptr;
-    const auto [entry, isNew] = _decoded.try_emplace(clip.File(), nullptr, &Mix_FreeChunk);
+    const auto [entry, isNew] = _decoded.try_emplace(clip.File());
+    Decoded& decoded = entry->second;
+    decoded.lastUse = ++_uses;
     if (isNew) {
-      entry->second.reset(Mix_LoadWAV(clip.File().c_str()));
-      if (!entry->second) Log::Error("Cannot decode {}: {}", clip.File().string(), SDL_GetError());
+      decoded.chunk.reset(Mix_LoadWAV(clip.File().c_str()));
+      if (!decoded.chunk) Log::Error("Cannot decode {}: {}", clip.File().string(), SDL_GetError());
+      _bytes += decoded.Bytes();
+      Trim();
     }
-    return entry->second.get();
+    return decoded.chunk.get();
   }
+
+  std::size_t Bytes() const { return _bytes; }
 
   /// How often each channel has been handed out, which tells a voice whether it still has it.
   std::array<std::uint64_t, kChannels> turns{};
 
  private:
+  struct Decoded {
+    std::size_t Bytes() const { return chunk ? chunk->alen : 0; }
+
+    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{nullptr, &Mix_FreeChunk};
+    std::uint64_t lastUse = 0;
+  };
+
+  static bool IsPlaying(const Mix_Chunk* chunk) {
+    for (int channel = 0; channel < kChannels; ++channel) {
+      if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == chunk) return true;
+    }
+    return false;
+  }
+
+  /// Lets the least recently used clips go until the rest fit, but never one that is playing or
+  /// the one just decoded.
+  void Trim() {
+    while (_bytes > kMostDecodedBytes) {
+      auto oldest = _decoded.end();
+      for (auto entry = _decoded.begin(); entry != _decoded.end(); ++entry) {
+        const Decoded& decoded = entry->second;
+        if (decoded.lastUse == _uses || IsPlaying(decoded.chunk.get())) continue;
+        if (oldest == _decoded.end() || decoded.lastUse < oldest->second.lastUse) oldest = entry;
+      }
+      if (oldest == _decoded.end()) return;
+      _bytes -= oldest->second.Bytes();
+      _decoded.erase(oldest);
+    }
+  }
+
   bool _isOpen = false;
-  std::map<std::filesystem::path, std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>> _decoded;
+  std::map<std::filesystem::path, Decoded> _decoded;
+  std::size_t _bytes = 0;
+  std::uint64_t _uses = 0;
 };
 
 }  // namespace
@@ -83,6 +121,8 @@ class Mixer {
 void Open() { Service<Mixer>().Open(); }
 
 void Prepare(const AudioClip& clip) { Service<Mixer>().Decode(clip); }
+
+std::size_t DecodedBytes() { return Service<Mixer>().Bytes(); }
 
 Voice::Voice(const AudioClip& clip, float volume, bool loop) {
   Mixer& mixer = Service<Mixer>();

@@ -2,6 +2,7 @@
 /// nothing is heard.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Engine {
@@ -12,6 +13,12 @@ namespace AudioOutput {
 
 /// Opens the device for the rest of the run, or logs a warning.
 void Open();
+
+/// Decoded clips are kept up to this size, all the shipped sounds and a piece of music together.
+/// Past it the least recently played that is not playing goes, to be decoded again when needed.
+inline constexpr std::size_t kMostDecodedBytes = 16 * 1024 * 1024;
+/// What the decoded clips take now.
+std::size_t DecodedBytes();
 
 /// Decodes `clip` now, so that its first play does not hold up a frame.
 void Prepare(const AudioClip& clip);

@@ -62,6 +62,7 @@ Pixel Straightened(Pixel pixel) {
 }  // namespace
 
 void DrawFrame() {
+  Painter::BeginFrame();
   const Vector2Int size = Screen::Instance().Size();
   const std::vector<Ref<Camera>> cameras = Camera::All();
   Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
@@ -71,6 +72,7 @@ void DrawFrame() {
     DrawPass(camera->GetView(size));
   }
   DrawPass(View::Overlay(size));
+  Painter::EndFrame();
 }
 
 Bitmap DrawPicture(const Camera& camera, Vector2Int size) {

@@ -6,8 +6,10 @@
 #include "engine/core/disposable.h"
 #include "engine/core/service.h"
 #include "engine/core/time.h"
+#include "engine/render/gl/fence.h"
 #include "engine/render/gl/mesh_buffers.h"
 #include "engine/render/gl/program.h"
+#include "engine/render/gl/stream_buffer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
@@ -45,18 +47,16 @@ struct Painter::Batch {
   void Draw() {
     layout.Create();
     glBindVertexArray(layout.Id());
-    // Each batch gets buffers of its own. Refilling one that an earlier draw of the frame still
-    // reads would make a software driver draw everything so far, and wait for it, before going on.
-    vertexBuffer.emplace(Gl::Kind::Buffer);
-    indexBuffer.emplace(Gl::Kind::Buffer);
-    Gl::Fill(*vertexBuffer, GL_ARRAY_BUFFER, std::as_bytes(std::span(vertices)), GL_STREAM_DRAW);
-    Gl::Fill(*indexBuffer, GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(indexes)),
-             GL_STREAM_DRAW);
-    Gl::SetAttribute(Gl::kPosition, 3, sizeof(Vertex), offsetof(Vertex, position));
-    Gl::SetAttribute(Gl::kUv, 2, sizeof(Vertex), offsetof(Vertex, uv));
-    Gl::SetAttribute(Gl::kColor, 4, sizeof(Vertex), offsetof(Vertex, color));
+    const std::size_t at = vertexStream.Write(std::as_bytes(std::span(vertices)));
+    Gl::SetAttribute(Gl::kPosition, 3, sizeof(Vertex), at + offsetof(Vertex, position));
+    Gl::SetAttribute(Gl::kUv, 2, sizeof(Vertex), at + offsetof(Vertex, uv));
+    Gl::SetAttribute(Gl::kColor, 4, sizeof(Vertex), at + offsetof(Vertex, color));
     glVertexAttrib3f(Gl::kNormal, 0, 0, -1);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexes.size()), GL_UNSIGNED_INT, nullptr);
+    // The vertex array takes the index buffer as it is bound.
+    const std::size_t first = indexStream.Write(std::as_bytes(std::span(indexes)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexes.size()), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(first));
+    isStreamedSinceFence = true;
   }
 
   void Clear() {
@@ -67,9 +67,29 @@ struct Painter::Batch {
   std::vector<Vertex> vertices;
   std::vector<int> indexes;
   Gl::Object layout{Gl::Kind::VertexArray};
-  std::optional<Gl::Object> vertexBuffer;
-  std::optional<Gl::Object> indexBuffer;
+  Gl::StreamBuffer vertexStream{GL_ARRAY_BUFFER};
+  Gl::StreamBuffer indexStream{GL_ELEMENT_ARRAY_BUFFER};
+  /// Placed at the end of each frame's drawing.
+  Gl::Fence frameDrawn;
+  /// Pictures drawn between frames stream too, after the fence.
+  bool isStreamedSinceFence = false;
 };
+
+void Painter::BeginFrame() {
+  Batch& batch = Service<Batch>();
+  if (batch.isStreamedSinceFence) batch.frameDrawn.Place();
+  if (!batch.frameDrawn.Wait()) return;
+  // Nothing reads what was streamed, so each frame writes from the start.
+  batch.vertexStream.Restart();
+  batch.indexStream.Restart();
+  batch.isStreamedSinceFence = false;
+}
+
+void Painter::EndFrame() {
+  Batch& batch = Service<Batch>();
+  batch.frameDrawn.Place();
+  batch.isStreamedSinceFence = false;
+}
 
 Painter::Painter(const View& view) : _view(view), _batch(Service<Batch>()) {
   _batch.Clear();

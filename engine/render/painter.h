@@ -29,6 +29,13 @@ class Painter {
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
+  /// Before a frame's drawing. Waits until the device has finished drawing the frame before, so
+  /// that the game never runs more than one frame ahead of it, and what that frame streamed to the
+  /// device can be written over.
+  static void BeginFrame();
+  /// After a frame's drawing.
+  static void EndFrame();
+
   const View& GetView() const { return _view; }
 
   /// For the triangles and quads that follow. Null means plain white, and the default material.

@@ -19,6 +19,8 @@ void EndContext() { currentContext = 0; }
 
 bool HasContext() { return currentContext != 0; }
 
+int CurrentContext() { return currentContext; }
+
 Object::~Object() {
   if (!HasContext() || _context != currentContext) return;
   switch (_kind) {

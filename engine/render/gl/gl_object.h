@@ -11,6 +11,8 @@ inline constexpr int kSamples = 4;
 void BeginContext();
 void EndContext();
 bool HasContext();
+/// 0 without a context. No two contexts of a run have the same number.
+int CurrentContext();
 
 enum class Kind { Buffer, Framebuffer, Program, Renderbuffer, Texture, VertexArray };
 

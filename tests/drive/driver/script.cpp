@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iomanip>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <sstream>
 
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/system/files.h"
@@ -40,6 +43,31 @@ Task<bool> Within(float seconds, std::function<bool()> condition) {
   const auto end = Clock::now() + std::chrono::duration<double>(seconds);
   co_await Until([end, condition] { return condition() || Clock::now() >= end; });
   co_return condition();
+}
+
+/// Counts the frames drawn over a span of real time, and the longest gap between two of them.
+Task<> MeasurePace(std::string arguments) {
+  const auto [seconds, label] = Split(arguments);
+  struct Pace {
+    Clock::time_point start = Clock::now();
+    Clock::time_point last = start;
+    Clock::duration longest{};
+    std::int64_t firstFrame = Time::FrameCount();
+  };
+  const auto pace = std::make_shared<Pace>();
+  const auto end = pace->start + std::chrono::duration_cast<Clock::duration>(
+                                     std::chrono::duration<double>(Number(seconds)));
+  co_await Until([pace, end] {
+    const Clock::time_point now = Clock::now();
+    pace->longest = std::max(pace->longest, now - std::exchange(pace->last, now));
+    return now >= end;
+  });
+  const std::chrono::duration<double> span = pace->last - pace->start;
+  const std::chrono::duration<double, std::milli> longest = pace->longest;
+  const auto frames = static_cast<double>(Time::FrameCount() - pace->firstFrame);
+  std::cout << std::fixed << std::setprecision(1) << "pace " << label << ": "
+            << frames / span.count() << " frames a second, the longest " << longest.count() << " ms"
+            << std::endl;
 }
 
 Task<> Send(InputEvent event) {
@@ -109,6 +137,8 @@ Task<> PlayStep(std::string line, Window* window) {
     co_await Send(TextEntered{arguments});
   } else if (step == "sleep") {
     co_await Within(Number(arguments), [] { return false; });
+  } else if (step == "pace") {
+    co_await MeasurePace(arguments);
   } else if (step == "shot") {
     co_await EndOfFrame();
     ReplaceFile(arguments, window->Capture().EncodePng());

@@ -6,6 +6,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
 #include "engine/system/files.h"
 #include "tests/support/engine_test.h"
@@ -152,6 +153,32 @@ TEST_F(AudioTest, WithoutADeviceThereIsOneWarningAndSourcesStillWork) {
   source->Play();
   EXPECT_TRUE(source->IsPlaying());
   EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("no audio device")));
+}
+
+TEST_F(AudioTest, DecodedClipsKeepToTheirBoundButNeverLetOneThatPlaysGo) {
+  Record();
+  const std::string tune = ReadFile(Clip("music")->File());
+  const auto playing = Spawn(R"({"AudioSource": {"clip": "Sound/music", "loop": true}})")
+                           ->GetComponent<AudioSource>();
+  playing->Play();
+  const std::size_t oneTune = AudioOutput::DecodedBytes();
+  ASSERT_GT(oneTune, AudioOutput::kMostDecodedBytes / 3);
+  for (int copy = 0; copy < 4; ++copy) {
+    const std::string name = "tune" + std::to_string(copy);
+    AddAsset("Sound/" + name + ".ogg", tune);
+    Clip(name);
+    // The one that plays and the one just decoded, when they do not fit together.
+    EXPECT_LE(AudioOutput::DecodedBytes(), std::max(AudioOutput::kMostDecodedBytes, 2 * oneTune));
+  }
+  EXPECT_GT(Peak(Listen(0.3)), 0.01);
+
+  // Once it has stopped, it goes too, and it decodes again when it is played.
+  playing->Stop();
+  AddAsset("Sound/tune4.ogg", tune);
+  Clip("tune4");
+  EXPECT_LE(AudioOutput::DecodedBytes(), AudioOutput::kMostDecodedBytes);
+  playing->Play();
+  EXPECT_GT(Peak(Listen(0.3)), 0.01);
 }
 
 TEST_F(AudioTest, ADamagedClipNamesItsFile) {
