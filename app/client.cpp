@@ -7,6 +7,7 @@
 #include "engine/platform/main_loop.h"
 #include "engine/scene/scene.h"
 #include "engine/system/data_folder.h"
+#include "engine/web/https.h"
 #include "game/game_types.h"
 
 namespace Ovanta::App {
@@ -29,6 +30,11 @@ Client::Client(const Options& options) : _signals(CatchQuitSignals()) {
                  logFile.string(), error.what());
   }
   DataFolder::Open(dataFolder);
+  if (EnvironmentSetting("OVANTA_CENSOR_HOST") && !Https::StopsNameLookups()) {
+    Log::Warning(
+        "The web library here looks names up in the thread that asks, so a nickname check whose "
+        "name server does not answer holds the game still until the lookup gives up");
+  }
 
   RegisterGameTypes();
   _window.emplace(WindowOptions{.title = "Ovanta", .size = options.size});

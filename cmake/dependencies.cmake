@@ -8,9 +8,12 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(Protobuf REQUIRED)
 find_package(spdlog REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 
 find_package(box2d REQUIRED)
-find_package(CURL REQUIRED)
+# 7.87 lets an exchange that is stopped end without waiting for its name lookup.
+find_package(CURL 7.87 REQUIRED)
 find_package(ICU REQUIRED COMPONENTS uc i18n)
 find_package(pugixml REQUIRED)
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <utility>
 
@@ -30,6 +31,15 @@ Budget& TheBudget() {
   return budget;
 }
 
+/// Such as "2026-12-30T02:20:01Z".
+std::string Now() {
+  const std::time_t now = std::time(nullptr);
+  std::tm parts{};
+  gmtime_r(&now, &parts);
+  char text[32];
+  return {text, std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts)};
+}
+
 void FromLibrary(google::protobuf::LogLevel, const char*, int, const std::string& message) {
   Warn(message);
 }
@@ -49,11 +59,15 @@ void Warn(std::string_view message) {
   }
   budget.lines -= 1;
   if (budget.leftOut > 0) {
-    fmt::print(stderr, "{} ({} lines before this were left out)\n", message,
-               std::exchange(budget.leftOut, 0));
+    Tell(fmt::format("{} ({} lines before this were left out)", message,
+                     std::exchange(budget.leftOut, 0)));
   } else {
-    fmt::print(stderr, "{}\n", message);
+    Tell(message);
   }
+}
+
+void Tell(std::string_view message) {
+  fmt::print(stderr, "{} {}\n", Now(), message);
   std::fflush(stderr);
 }
 

@@ -1,5 +1,5 @@
-/// The server's complaints, on standard error. A peer can provoke some of them at will, so they are
-/// limited in rate.
+/// The server's log, on standard error, each line with the time in UTC. A peer can provoke some of
+/// the complaints at will, so they are limited in rate.
 #pragma once
 
 #include <chrono>
@@ -10,6 +10,8 @@ namespace Ovanta::Server::Log {
 
 /// Writes a line, unless too many came just before it. What was left out is counted in the next.
 void Warn(std::string_view message);
+/// Writes a line that only the operator's actions cause, such as the stop, whatever came before.
+void Tell(std::string_view message);
 
 /// The clock that paces the lines: the system's, unless a test sets one of its own to hold time
 /// still or move it on. Setting a clock, or none for the system's again, starts a new burst.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <random>
@@ -23,6 +24,10 @@ constexpr int kFailure = 1;
 constexpr int kBadUsage = 2;
 /// ./play takes this to mean that there is a server already.
 constexpr int kPortTaken = 3;
+/// Another server holds the data folder.
+constexpr int kFolderTaken = 4;
+/// The accounts' database is damaged, and is left for the operator to mend or move aside.
+constexpr int kDamagedAccounts = 5;
 
 fs::path DefaultDataFolder() {
   const auto setting = [](const char* name) -> fs::path {
@@ -51,18 +56,35 @@ std::size_t AllowConnections(std::size_t count) {
 }
 
 void Run(const asio::ip::tcp::endpoint& address, std::size_t mostConnections,
-         std::size_t mostWaiting, const Lobby::Options& options) {
+         std::size_t mostWaiting, std::size_t mostPerAddress, const Lobby::Options& options) {
   asio::io_context context;
-  asio::signal_set signals(context, SIGINT, SIGTERM);
-  signals.async_wait([&](auto, int) { context.stop(); });
+  // A terminal that closes, or an operator's service manager, hangs up: as clean a stop as any.
+  asio::signal_set signals(context, SIGINT, SIGTERM, SIGHUP);
+  signals.async_wait([&](auto, int signal) {
+    Log::Tell(fmt::format("Stopping on SIG{}", sigabbrev_np(signal)));
+    context.stop();
+  });
   Log::CatchLibraryMessages();
   // The port comes first: a second server must leave the accounts of the first alone.
-  Listener listener(context, address, AllowConnections(mostConnections), mostWaiting);
+  Listener listener(context, address, AllowConnections(mostConnections), mostWaiting,
+                    mostPerAddress);
   Lobby lobby(options);
-  fmt::print("Listening on {}:{}\n", address.address().to_string(), listener.Port());
+  fmt::print("Listening on {}:{}\nData folder: {}\n", address.address().to_string(),
+             listener.Port(), options.dataFolder.string());
   std::fflush(stdout);
   Serve(context, listener, lobby);
 }
+
+/// The library's own check would quote the largest number it can hold, in some 300 digits.
+const CLI::Validator kCount(
+    [](const std::string& input) -> std::string {
+      std::size_t value = 0;
+      const char* end = input.data() + input.size();
+      const auto [stop, error] = std::from_chars(input.data(), end, value);
+      return error == std::errc() && stop == end && value > 0 ? ""
+                                                              : "must be a whole number from 1";
+    },
+    "");
 
 int Complain(std::string_view problem, int status) {
   fmt::print(stderr, "ovanta-server: {}\n", problem);
@@ -76,6 +98,7 @@ int main(int argc, char** argv) {
   std::uint16_t port = 8385;
   std::size_t mostConnections = Listener::kDefaultMostConnections;
   std::size_t mostWaiting = Listener::kDefaultMostWaitingPerAddress;
+  std::size_t mostPerAddress = Listener::kDefaultMostPerAddress;
   Lobby::Options options{.dataFolder = DefaultDataFolder(), .seed = std::random_device()()};
 
   CLI::App parser("A small game server for Ovanta.", "ovanta-server");
@@ -98,25 +121,32 @@ int main(int argc, char** argv) {
   parser
       .add_option("--max-connections", mostConnections,
                   "More clients than this are turned away at once (default: 1024)")
-      ->check(CLI::PositiveNumber.description(""))
+      ->check(kCount)
       ->type_name("COUNT");
   parser
       .add_option("--max-waiting-per-address", mostWaiting,
                   "More connections than this from one address that have not logged in are "
                   "turned away at once (default: 16)")
-      ->check(CLI::PositiveNumber.description(""))
+      ->check(kCount)
+      ->type_name("COUNT");
+  parser
+      .add_option("--max-connections-per-address", mostPerAddress,
+                  "More connections than this from one address, logged in or not, are turned "
+                  "away at once (default: 64)")
+      ->check(kCount)
       ->type_name("COUNT");
   parser
       .add_option("--new-accounts-per-minute", options.newAccountsPerMinute,
                   "New accounts that one address may make in a minute (default: 30)")
-      ->check(CLI::PositiveNumber.description(""))
+      ->check(kCount)
       ->type_name("COUNT");
   parser.add_option("--seed", options.seed, "Makes the seasons repeatable (default: random)")
       ->type_name("NUMBER");
 
   try {
     parser.parse(argc, argv);
-    Run({asio::ip::make_address(host), port}, mostConnections, mostWaiting, options);
+    Run({asio::ip::make_address(host), port}, mostConnections, mostWaiting, mostPerAddress,
+        options);
     return 0;
   } catch (const CLI::Success& request) {
     return parser.exit(request);
@@ -125,6 +155,12 @@ int main(int argc, char** argv) {
   } catch (const boost::system::system_error& error) {
     return Complain(fmt::format("Cannot listen on {}:{}: {}", host, port, error.code().message()),
                     error.code() == asio::error::address_in_use ? kPortTaken : kFailure);
+  } catch (const FolderTaken& error) {
+    return Complain(error.what(), kFolderTaken);
+  } catch (const DamagedDatabase& error) {
+    return Complain(
+        fmt::format("{}; the server leaves it as it is (the README says what to do)", error.what()),
+        kDamagedAccounts);
   } catch (const std::exception& error) {
     return Complain(error.what(), kFailure);
   }

@@ -1,11 +1,15 @@
 #include "server/rules.h"
 
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
+#include "server/log.h"
 #include "server/storage.h"
 
 namespace Ovanta::Server {
@@ -17,6 +21,38 @@ const std::map<std::string, std::string_view> kShipped = {
 #include "server/shipped_settings.inc"
 };
 
+/// The keys of `given` that `known` lacks, below objects and the objects of lists too, as paths.
+void FindUnknown(const nlohmann::json& given, const nlohmann::json& known, const std::string& path,
+                 std::vector<std::string>& unknown) {
+  if (given.is_array() && known.is_array() && !known.empty()) {
+    for (const nlohmann::json& element : given) FindUnknown(element, known.front(), path, unknown);
+  }
+  if (!given.is_object() || !known.is_object()) return;
+  for (const auto& [key, value] : given.items()) {
+    const std::string at = path.empty() ? key : path + "." + key;
+    if (known.contains(key)) {
+      FindUnknown(value, known[key], at, unknown);
+    } else {
+      unknown.push_back(at);
+    }
+  }
+}
+
+/// A key that is spelt wrong would otherwise leave its setting as shipped without a word. Both
+/// modes read the files that they share, and each file is warned of once.
+template <class Record>
+void WarnOfUnknownKeys(const Record& record, const std::string& text, const fs::path& file) {
+  static std::set<fs::path> warned;
+  if (warned.contains(file)) return;
+  std::vector<std::string> unknown;
+  FindUnknown(nlohmann::json::parse(text, nullptr, false), nlohmann::json::parse(record.ToJson()),
+              "", unknown);
+  if (unknown.empty()) return;
+  warned.insert(file);
+  Log::Warn(fmt::format("{}: {} {} not a setting, and left out", file.string(),
+                        fmt::join(unknown, ", "), unknown.size() == 1 ? "is" : "are"));
+}
+
 template <class Record>
 void Load(Record& record, Mode mode, const std::string& file,
           const std::optional<fs::path>& overrides) {
@@ -27,7 +63,9 @@ void Load(Record& record, Mode mode, const std::string& file,
   for (const std::string& name : names) {
     const auto text = overrides ? ReadIfPresent(*overrides / name) : std::nullopt;
     try {
-      if (text) record.Overwrite(*text);
+      if (!text) continue;
+      record.Overwrite(*text);
+      WarnOfUnknownKeys(record, *text, *overrides / name);
     } catch (const std::invalid_argument& error) {
       throw std::runtime_error(fmt::format("{}: {}", (*overrides / name).string(), error.what()));
     }

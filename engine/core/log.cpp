@@ -1,15 +1,18 @@
 #include "engine/core/log.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <utility>
 
-#include <spdlog/details/file_helper.h>
+#include <fcntl.h>
 #include <spdlog/details/null_mutex.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Engine::Log {
@@ -22,84 +25,128 @@ constexpr const char* kPattern = "%H:%M:%S.%e [%^%l%$] %v";
 /// The file of this run. What was there before moves to the same name with ".1", which keeps the
 /// log of a run that crashed for the whole of the next run. A file that outgrows the limit moves to
 /// ".2", over this run's older part, so that a flood of lines takes no more than twice the limit
-/// beside the previous run's log.
+/// beside the previous run's log. Each line goes to the file in one piece or not at all: a write
+/// that fails, as on a full disk, is cut back to the last whole line, and the file is given up.
 class RotatingFile final : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
  public:
   RotatingFile(fs::path path, std::size_t limit) : _path(std::move(path)), _limit(limit) {
-    // Only a file that was set aside is overwritten: a folder that takes no rename keeps it, and
-    // this run logs to the terminal alone.
-    SetAside(".1");
-    // What is left of the run before that one is of no more use.
     std::error_code missing;
+    // A folder of that name is somebody else's, and stays where it is.
+    if (fs::is_directory(_path, missing)) {
+      throw std::runtime_error("a folder of that name is in the way");
+    }
+    std::error_code kept;
+    SetAside(".1", kept);
+    if (kept) {
+      // Appending keeps the previous run's lines, where a fresh file would throw them away.
+      _note = fmt::format(
+          "The previous run's log could not be moved to {}.1, so this run's follows "
+          "it in the same file: {}",
+          _path.string(), kept.message());
+      Open(/*isAppending=*/true);
+      return;
+    }
+    // What is left of the run before that one is of no more use.
     fs::remove(_path.string() + ".2", missing);
-    Open();
+    Open(/*isAppending=*/false);
   }
+
+  ~RotatingFile() override { Close(); }
+
+  /// What the opening has to tell, once the log can take it.
+  const std::string& Note() const { return _note; }
 
  protected:
   void sink_it_(const spdlog::details::log_msg& message) override {
-    if (_isLost) return;
+    if (_file < 0) return;
     spdlog::memory_buf_t line;
     formatter_->format(message, line);
     if (_size > 0 && _size + line.size() > _limit) Rotate();
-    if (_isLost) return;
-    _file.write(line);
+    if (_file >= 0) WriteLine({line.data(), line.size()});
+  }
+
+  void flush_() override {}
+
+ private:
+  void SetAside(const char* suffix, std::error_code& failure) {
+    std::error_code missing;
+    if (fs::symlink_status(_path, missing).type() == fs::file_type::not_found) return;
+    fs::rename(_path, _path.string() + suffix, failure);
+  }
+
+  void Open(bool isAppending) {
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (isAppending ? O_APPEND : O_TRUNC);
+    _file = open(_path.c_str(), flags, 0600);
+    if (_file < 0) throw std::runtime_error(std::strerror(errno));
+    struct stat status{};
+    _size = fstat(_file, &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
+    // A file system that keeps no modes still takes the lines, and the file is kept.
+    if (fchmod(_file, 0600) != 0 && !_isModeRefused) {
+      _isModeRefused = true;
+      Warning("The log {} may be readable by others: {}", _path.string(), std::strerror(errno));
+    }
+  }
+
+  void Close() {
+    if (_file >= 0) close(std::exchange(_file, -1));
+  }
+
+  void WriteLine(std::string_view line) {
+    for (std::string_view rest = line; !rest.empty();) {
+      const ssize_t written = write(_file, rest.data(), rest.size());
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) {
+        std::string reason = written < 0 ? std::strerror(errno) : "nothing was written";
+        // What part of the line went in comes out again, so the file ends on a whole line.
+        if (ftruncate(_file, static_cast<off_t>(_size)) != 0) {
+          reason += ", and its last line may be cut short";
+        }
+        return GiveUp(reason);
+      }
+      rest.remove_prefix(static_cast<std::size_t>(written));
+    }
     _size += line.size();
   }
 
-  void flush_() override {
-    if (!_isLost) _file.flush();
-  }
-
- private:
-  void SetAside(const char* suffix) {
-    std::error_code missing;
-    if (fs::symlink_status(_path, missing).type() == fs::file_type::not_found) return;
-    fs::rename(_path, _path.string() + suffix);
-  }
-
-  void Open() {
-    _file.open(_path.string(), /*truncate=*/true);
-    _size = 0;
-    // A file system that keeps no modes still takes the lines, and the file is kept.
-    std::error_code refused;
-    fs::permissions(_path, fs::perms::owner_read | fs::perms::owner_write, refused);
-    if (refused && !_isModeRefused) {
-      _isModeRefused = true;
-      Warning("The log {} may be readable by others: {}", _path.string(), refused.message());
-    }
-  }
-
   void Rotate() {
-    _file.close();
-    try {
-      try {
-        SetAside(".2");
-      } catch (const fs::filesystem_error&) {
-        // The file grows on, rather than lose what it holds.
-        _limit = static_cast<std::size_t>(-1);
-        _file.open(_path.string());
-        return;
-      }
-      Open();
-    } catch (const std::exception& error) {
-      // A disk that went read-only takes neither. The terminal still has every line, and the
-      // game goes on.
-      _isLost = true;
-      Warning("The log cannot be written to {} any more, and goes to the terminal alone: {}",
-              _path.string(), error.what());
+    Close();
+    std::error_code refused;
+    SetAside(".2", refused);
+    if (refused) {
+      // The file grows on, rather than lose what it holds.
+      _limit = static_cast<std::size_t>(-1);
     }
+    try {
+      Open(/*isAppending=*/static_cast<bool>(refused));
+    } catch (const std::exception& error) {
+      GiveUp(error.what());
+    }
+  }
+
+  /// A disk that went read-only or full: the terminal still has every line, and the game goes on.
+  void GiveUp(const std::string& reason) {
+    Close();
+    Warning("The log cannot be written to {} any more, and goes to the terminal alone: {}",
+            _path.string(), reason);
   }
 
   fs::path _path;
   std::size_t _limit;
   std::size_t _size = 0;  ///< Counted, which spares a look at the file for each line.
-  spdlog::details::file_helper _file;
-  bool _isLost = false;         ///< Closed for good, once it could not be opened again.
+  int _file = -1;         ///< Closed for good, once a line could not be written or the file opened.
   bool _isModeRefused = false;  ///< Told once.
+  std::string _note;
 };
 
+/// The library's own report of a failure would reach the player's terminal in its own words; the
+/// file tells its failures itself, and a terminal that takes no more lines has nobody to tell.
+void Unreported(const std::string& /*failure*/) {}
+
 struct Outputs {
-  Outputs() { terminal.set_pattern(kPattern); }
+  Outputs() {
+    terminal.set_pattern(kPattern);
+    terminal.set_error_handler(&Unreported);
+  }
 
   std::recursive_mutex mutex;
   spdlog::logger terminal{"terminal", std::make_shared<spdlog::sinks::stderr_color_sink_st>()};
@@ -178,9 +225,10 @@ void OpenFile(const std::string& path, std::size_t limit) {
 
   Outputs& outputs = TheOutputs();
   const std::scoped_lock lock(outputs.mutex);
-  outputs.file = std::make_unique<spdlog::logger>("file", std::move(sink));
+  outputs.file = std::make_unique<spdlog::logger>("file", sink);
   outputs.file->set_pattern(kPattern);
-  outputs.file->flush_on(spdlog::level::info);
+  outputs.file->set_error_handler(&Unreported);
+  if (!sink->Note().empty()) Warning("{}", sink->Note());
 }
 
 void Redirect(std::function<void(Level, std::string_view)> listener) {

@@ -5,6 +5,7 @@
 #include <unicode/regex.h>
 #include <unicode/uchar.h>
 #include <unicode/ucnv.h>
+#include <unicode/utf16.h>
 
 namespace Engine {
 namespace {
@@ -30,6 +31,11 @@ std::string Convert(std::string_view text, const std::string& from, const std::s
 std::u16string ToUtf16(std::string_view utf8) {
   const auto text = icu::UnicodeString::fromUTF8(utf8);
   return {text.getBuffer(), static_cast<std::size_t>(text.length())};
+}
+
+std::u16string ToUtf16(char32_t character) {
+  if (U16_LENGTH(character) == 1) return {static_cast<char16_t>(character)};
+  return {U16_LEAD(character), U16_TRAIL(character)};
 }
 
 std::string ToUtf8(std::u16string_view utf16) {

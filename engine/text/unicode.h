@@ -9,6 +9,8 @@ namespace Engine {
 
 /// What is not well formed becomes U+FFFD.
 std::u16string ToUtf16(std::string_view utf8);
+/// One character's units, one or a pair.
+std::u16string ToUtf16(char32_t character);
 std::string ToUtf8(std::u16string_view utf16);
 
 /// To and from an encoding such as "UTF-16LE" or "GB18030", with no byte-order mark added or

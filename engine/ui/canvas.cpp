@@ -49,6 +49,8 @@ void ArrangeTree(const Transform& transform) {
 
 }  // namespace
 
+void ArrangeNow(const Transform& transform) { ArrangeTree(transform); }
+
 void Canvas::Describe(TypeBuilder<Canvas>& type) {
   type.Base<Drawable>()
       .Field("renderMode", &Canvas::renderMode)

@@ -69,6 +69,9 @@ class Canvas final : public Drawable {
 
 /// The pixels that a rectangle below a canvas covers. Throws when it has no canvas.
 Rect ScreenRectOf(const RectTransform& rect);
+/// Lays a tree out at once, as every frame does before it is drawn, for a reader that measures it
+/// earlier in the frame.
+void ArrangeNow(const Transform& transform);
 /// A point of the screen in the space of such a rectangle.
 Vector2 ScreenToLocalPoint(const RectTransform& rect, Vector2 screen);
 

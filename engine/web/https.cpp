@@ -98,6 +98,10 @@ std::string Post(const Request& request, std::stop_token stop) {
   return answer;
 }
 
+bool StopsNameLookups() {
+  return (curl_version_info(CURLVERSION_NOW)->features & CURL_VERSION_ASYNCHDNS) != 0;
+}
+
 std::string EncodeForm(
     std::initializer_list<std::pair<std::string_view, std::string_view>> fields) {
   std::string form;

@@ -41,6 +41,11 @@ inline constexpr std::string_view kFormContentType = "application/x-www-form-url
 /// is no other limit: a server that never answers holds it until then.
 std::string Post(const Request& request, std::stop_token stop);
 
+/// Whether a stop ends a name lookup at once too. A web library without asynchronous lookups makes
+/// the stop, and so whoever waits for the exchange's thread, wait until the name server answers or
+/// the lookup gives up.
+bool StopsNameLookups();
+
 /// "name=value&name=value", escaped for a form's body or a query.
 std::string EncodeForm(std::initializer_list<std::pair<std::string_view, std::string_view>> fields);
 

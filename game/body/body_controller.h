@@ -2,10 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "engine/core/event.h"
+#include "engine/math/shapes.h"
 #include "game/body/actor_view.h"
 #include "game/body/looks/colorable_material.h"
 #include "game/body/metadata/body_metadata.h"
@@ -88,6 +90,11 @@ class BodyController final : public ActorViewComponent,
   Event<bool> onFreezeStateChanged;
   /// The player has added a part or taken one off; the editor then works out the properties anew.
   Event<> onAttachesEdited;
+  /// In each frame in which a part follows the pointer off the body, once it is posed there; the
+  /// editor keeps it in its room.
+  Event<Transform&> onPartInHand;
+  /// Where on the screen the editor keeps the body, which a part's price keeps to; none outside it.
+  std::optional<Rect> freeArea;
 
  private:
   void TriggerAttaches(std::string_view eventKey) const;

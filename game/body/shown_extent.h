@@ -1,6 +1,9 @@
-/// How far a creature, or any part of it, reaches across the screen's plane.
+/// What a creature, or any part of it, shows, and how far it reaches across the screen's plane.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -9,10 +12,30 @@
 
 namespace Ovanta::Body {
 
-/// The lowest and highest x and y that the drawn renderers reach, from `centre`. By their vertices,
-/// since the boxes around a turned or skinned mesh reach well beyond it. Low above high when
-/// nothing is drawn.
-std::pair<Vector2, Vector2> ShownExtent(const std::vector<Ref<Renderer>>& renderers,
-                                        Vector2 centre);
+/// Whether what a part blows off counts, such as a spout's bubbles: they are drawn, but drift away
+/// and are no longer the part.
+enum class BlownOff { Counted, LeftOut };
+
+/// Each vertex that the renderers draw, in the world, as they are posed now. A renderer draws when
+/// it is switched on and so is its object and every one above it, in a scene or in a template. By
+/// their vertices, since the boxes around a turned or skinned mesh reach well beyond it; a renderer
+/// that has no mesh of its own by the corners of its box.
+void ForEachShownVertex(std::span<const Ref<Renderer>> renderers, BlownOff blownOff,
+                        const std::function<void(Vector3)>& take);
+
+/// The lowest and highest x and y that the drawn renderers reach, from `centre`. Low above high
+/// when nothing is drawn.
+std::pair<Vector2, Vector2> ShownExtent(std::span<const Ref<Renderer>> renderers, Vector2 centre);
+
+/// How to draw a creature that shows `extent` from its centre so that it keeps within a room of
+/// size `room`, with what it shows centred there.
+struct Fit {
+  /// What to multiply its present scale by: the largest that fits, and never above `most`.
+  float scale = 1;
+  /// From the room's centre to where the creature's centre then goes.
+  Vector2 shift{0};
+};
+/// Nothing when the creature shows nothing.
+std::optional<Fit> FitInto(const std::pair<Vector2, Vector2>& extent, Vector2 room, float most);
 
 }  // namespace Ovanta::Body

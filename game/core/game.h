@@ -83,8 +83,9 @@ class Game final : public Component {
   /// Throws before the hub has started.
   GameProcedureMachine& GameProcedureController() const;
 
-  /// Returns the whole game to its start page. With the reason "connection_lost" it tells the
-  /// player. It never fails: if a step does, the application quits. One asked for while another
+  /// Returns the whole game to its start page. With the reason "connection_lost", or
+  /// "connection_slow" for a loss that a stream falling behind came before, it tells the player
+  /// so. It never fails: if a step does, the application quits. One asked for while another
   /// is under way does nothing.
   Task<> SoftReboot(std::string msg = "");
   void SoftRebootMenu() { SoftReboot().Forget(); }

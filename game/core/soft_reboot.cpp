@@ -28,7 +28,7 @@ Task<> Game::SoftReboot(std::string msg) {
     Connector()->Dispose();
     Make<EditMode::BiologyEditorHelper>()->Close();
     GameProcedureController().Jump(GameProcedure::Login);
-    if (msg == "connection_lost") UI::TellPlayer(msg);
+    if (msg == "connection_lost" || msg == "connection_slow") UI::TellPlayer(msg);
   } catch (...) {
     // The game may quit while the views close, as when it and its server are stopped together; the
     // reboot then meets a scene that is going, which is no fault.

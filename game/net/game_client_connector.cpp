@@ -16,6 +16,7 @@ using Socket::ClientEventType;
 
 void GameClientConnector::Initialize() {
   isConnectionLoss = false;
+  _isDisposed = false;
   _dataBuffer = Game::DataBuffer().Shared();
   _disposable.Clear();
 
@@ -83,6 +84,7 @@ void GameClientConnector::ClearFrameQueue() {
 
 void GameClientConnector::Dispose() {
   if (!IsInitialized()) return;
+  _isDisposed = true;
   _disposable.Clear();
   Disconnect();
 }
@@ -92,8 +94,10 @@ Disposable GameClientConnector::TakeOverLoss() {
   return Disposable([self = Ref(this), isTaken = std::make_shared<bool>(true)] {
     if (!std::exchange(*isTaken, false) || !self) return;
     // A loss that came while the handle was held, and that its holder never made good by
-    // connecting again, is the reboot's from now on.
-    if (--self->_lossTakers == 0 && self->isConnectionLoss) self->RebootForLoss();
+    // connecting again, is the reboot's from now on, unless the connection has been put away.
+    if (--self->_lossTakers == 0 && self->isConnectionLoss && !self->_isDisposed) {
+      self->RebootForLoss();
+    }
   });
 }
 
@@ -123,7 +127,13 @@ void GameClientConnector::OnConnectionLoss() {
 }
 
 void GameClientConnector::RebootForLoss() {
-  Game::Instance()->SoftReboot("connection_lost").Forget();
+  const StreamPace& pace = _frameBuffer->pace;
+  if (!pace.IsFallingBehind()) return Game::Instance()->SoftReboot("connection_lost").Forget();
+  Log::Warning(
+      "The world's frames came at {:.0f} % of the server's pace before the connection was "
+      "lost: it is too slow for the game",
+      pace.Share() * 100);
+  Game::Instance()->SoftReboot("connection_slow").Forget();
 }
 
 }  // namespace Ovanta::Network::Client

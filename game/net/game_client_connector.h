@@ -47,7 +47,7 @@ class GameClientConnector final : public IDisposable, public Trackable {
 
   /// Until the handle is disposed, a lost connection brings no reboot: its holder connects again
   /// itself, or sees that the game goes back to the start page. A loss still standing when the last
-  /// handle goes brings the reboot then.
+  /// handle goes brings the reboot then, unless the connector was disposed meanwhile.
   [[nodiscard]] Disposable TakeOverLoss();
 
   const std::shared_ptr<GamePlay::DataDriven::GameDataBuffer>& DataBuffer() const {
@@ -70,6 +70,7 @@ class GameClientConnector final : public IDisposable, public Trackable {
   std::shared_ptr<GamePlay::DataDriven::GameDataBuffer> _dataBuffer;
   CompositeDisposable _disposable;
   int _lossTakers = 0;
+  bool _isDisposed = false;  ///< Until the next `Initialize`.
 };
 
 }  // namespace Ovanta::Network::Client

@@ -1,184 +1,211 @@
 #include "server/lobby/accounts.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <array>
 #include <limits>
-#include <ranges>
-#include <sstream>
+#include <stdexcept>
+#include <utility>
 
 #include <fmt/core.h>
-#include <fmt/ranges.h>
+#include <openssl/evp.h>
 
-#include "game/core/numbers/record_json.h"
+#include "server/lobby/old_accounts.h"
 #include "server/log.h"
-#include "server/storage.h"
 
 namespace Ovanta::Server {
-
-BOOST_DESCRIBE_STRUCT(Account, (), (key, name, score))
-
 namespace {
 
-namespace Json = Config::RecordJson;
+namespace fs = std::filesystem;
 
-/// A journal of this many changes is some 1.5 MB.
-constexpr int kChangesPerFold = 10'000;
+constexpr int kSchemaVersion = 1;
 
-/// A line of the journal: the whole account after a change, so that replaying it twice is harmless.
-struct Change {
-  int id = 0;
-  Account account;
-};
-
-BOOST_DESCRIBE_STRUCT(Change, (), (id, account))
-
-/// Applies every whole line of the journal to the accounts, and returns the numbers of the lines,
-/// counted from 1, that could not be read. A line that a crash cut short was never answered, and is
-/// left out without a word. Each line holds a whole account, so a damaged one costs that account's
-/// change alone; it may have made an account, so an id is kept for it, and no id that the journal
-/// used is ever given out again.
-std::vector<int> Replay(std::string_view journal, std::vector<Account>& accounts) {
-  std::vector<int> damaged;
-  // The highest id that the lines so far may have used.
-  auto highest = std::ssize(accounts);
-  std::istringstream lines{std::string(journal)};
-  int number = 0;
-  for (std::string line; std::getline(lines, line);) {
-    if (lines.eof()) break;
-    ++number;
-    try {
-      Change change;
-      Json::ReadText(line, change);
-      if (change.id < 1 || change.id > highest + 1 || change.account.key.empty()) {
-        throw std::invalid_argument("not an account that follows");
-      }
-      if (change.id > std::ssize(accounts)) accounts.resize(change.id);
-      Account& account = accounts[change.id - 1];
-      if (!account.key.empty() && account.key != change.account.key) {
-        throw std::invalid_argument("another account's id");
-      }
-      account = std::move(change.account);
-      highest = std::max(highest, std::ssize(accounts));
-    } catch (const std::invalid_argument&) {
-      damaged.push_back(number);
-      ++highest;
-    }
+/// The key is a random device id, so a plain digest keeps it as well as a slow one would.
+std::string Digest(const std::string& key) {
+  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+  unsigned int size = 0;
+  if (EVP_Digest(key.data(), key.size(), digest.data(), &size, EVP_sha256(), nullptr) != 1) {
+    throw std::runtime_error("Cannot take the digest of a key");
   }
-  accounts.resize(highest);
-  return damaged;
+  return {reinterpret_cast<const char*>(digest.data()), size};
 }
 
-/// Moves a damaged file aside, where it can be mended by hand, and says where.
-void SetDamagedAside(const std::filesystem::path& file) {
-  const auto aside = SetAside(file, "damaged");
-  Log::Warn(fmt::format("{} could not be read, and was moved to {}", file.filename().string(),
-                        aside.string()));
+/// An account that never did anything has no name, no score and no season; the index keeps those
+/// in the order they were last seen, so that the longest idle is found at once among a million.
+constexpr std::string_view kSchema = R"sql(
+  CREATE TABLE accounts (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    key BLOB NOT NULL UNIQUE,
+    name TEXT NOT NULL DEFAULT '',
+    score INTEGER NOT NULL DEFAULT 0,
+    has_played INTEGER NOT NULL DEFAULT 0,
+    last_seen INTEGER NOT NULL DEFAULT 0
+  );
+  CREATE INDEX idle_accounts ON accounts (last_seen, id)
+    WHERE name = '' AND score = 0 AND has_played = 0;
+)sql";
+
+/// Fills a new database with the accounts that the old files hold, in the same transaction that
+/// makes it, and keeps every id that they used. The old files cannot tell whether an account ever
+/// played, so none of theirs is taken for idle.
+void Import(Database& database, const OldAccounts& accounts) {
+  Statement insert = database.Prepare(
+      "INSERT OR IGNORE INTO accounts (id, key, name, score, has_played) VALUES (?, ?, ?, ?, 1)");
+  for (std::size_t index = 0; index < accounts.size(); ++index) {
+    const OldAccount& account = accounts[index];
+    if (account.key.empty()) continue;
+    insert.Bind(1, static_cast<std::int64_t>(index + 1))
+        .BindBlob(2, Digest(account.key))
+        .Bind(3, account.name)
+        .Bind(4, account.score)
+        .Run();
+  }
+  // The ids of damaged records and lines stay used too.
+  database.Prepare("UPDATE sqlite_sequence SET seq = max(seq, ?1) WHERE name = 'accounts'")
+      .Bind(1, std::ssize(accounts))
+      .Run();
+  database
+      .Prepare(
+          "INSERT INTO sqlite_sequence (name, seq) SELECT 'accounts', ?1 WHERE NOT EXISTS "
+          "(SELECT 1 FROM sqlite_sequence WHERE name = 'accounts')")
+      .Bind(1, std::ssize(accounts))
+      .Run();
+  Log::Warn(fmt::format("Imported {} accounts into the database",
+                        database.Integer("SELECT count(*) FROM accounts")));
+}
+
+Database Open(const fs::path& folder) {
+  Database database(folder / "accounts.db");
+  const auto version = database.Integer("PRAGMA user_version");
+  if (version > kSchemaVersion) {
+    throw DatabaseError(0, fmt::format("{} was made by a newer server", database.File().string()));
+  }
+  const auto old = version == 0 ? ReadOldAccounts(folder) : std::nullopt;
+  if (version == 0) {
+    database.Execute("BEGIN IMMEDIATE");
+    database.Execute(kSchema);
+    if (old) Import(database, *old);
+    database.Execute(fmt::format("PRAGMA user_version = {}; COMMIT", kSchemaVersion));
+  }
+  if (old) SetOldAccountsAside(folder);
+  return database;
 }
 
 }  // namespace
 
-Accounts::Accounts(const std::filesystem::path& folder)
-    : _file(folder / "accounts.json"), _journal(folder / "accounts.journal") {
-  std::filesystem::create_directories(folder);
-  RemoveStaged(_file);
-  // The readers' messages may quote a key, so they are not passed on.
-  try {
-    if (const auto text = ReadIfPresent(_file)) Json::ReadText(*text, _accounts);
-  } catch (const std::invalid_argument&) {
-    SetDamagedAside(_file);
-    _accounts.clear();
-  }
-  if (const auto journal = ReadIfPresent(_journal)) {
-    if (const auto damaged = Replay(*journal, _accounts); !damaged.empty()) {
-      // The whole journal is kept, so that the damaged lines can be mended by hand.
-      const auto aside = SetAside(_journal, "damaged");
-      constexpr std::size_t kMostNumbers = 10;
-      const bool isOne = damaged.size() == 1;
-      Log::Warn(fmt::format(
-          "{}: {} {}{} could not be read and {} left out; the whole journal was moved to {}",
-          _journal.filename().string(), isOne ? "line" : "lines",
-          fmt::join(damaged | std::views::take(kMostNumbers), ", "),
-          damaged.size() > kMostNumbers ? fmt::format(" and {} more", damaged.size() - kMostNumbers)
-                                        : "",
-          isOne ? "was" : "were", aside.string()));
-    }
-  }
-  // The ids kept for accounts that a damaged line may have made have no key.
-  for (int id = 1; id <= Count(); ++id) {
-    if (!(*this)[id].key.empty()) _ids.emplace((*this)[id].key, id);
-  }
-  // A folder that cannot be written to is better found now than at the first login.
-  Fold();
-}
+Accounts::Accounts(const fs::path& folder, int mostAccounts)
+    : _lock(folder),
+      _database(Open(folder)),
+      _mostAccounts(mostAccounts),
+      _find(_database.Prepare("SELECT id FROM accounts WHERE key = ?")),
+      _read(_database.Prepare("SELECT name, score, has_played FROM accounts WHERE id = ?")),
+      _insert(_database.Prepare("INSERT INTO accounts (key, last_seen) VALUES (?, ?)")),
+      _recycle(_database.Prepare(
+          "DELETE FROM accounts WHERE id = (SELECT id FROM accounts WHERE name = '' AND score = 0 "
+          "AND has_played = 0 AND last_seen <= ? ORDER BY last_seen, id LIMIT 1) RETURNING id")),
+      _rename(_database.Prepare("UPDATE accounts SET name = ? WHERE id = ?")),
+      _award(_database.Prepare("UPDATE accounts SET score = min(score + ?, ?) WHERE id = ?")),
+      _played(_database.Prepare("UPDATE accounts SET has_played = 1 WHERE id = ?")),
+      _seen(_database.Prepare("UPDATE accounts SET last_seen = ? WHERE id = ?")),
+      _count(static_cast<int>(_database.Integer("SELECT count(*) FROM accounts"))) {}
 
 int Accounts::Find(const std::string& key) const {
-  const auto found = _ids.find(key);
-  return found != _ids.end() ? found->second : 0;
+  _find.BindBlob(1, Digest(key));
+  const int id = _find.Step() ? static_cast<int>(_find.Integer(0)) : 0;
+  _find.Finish();
+  return id;
 }
 
-int Accounts::Create(const std::string& key) {
-  Store(Count() + 1, {.key = key});
-  return Count();
+std::optional<Accounts::Made> Accounts::Create(const std::string& key, double now) {
+  Made made;
+  const auto seconds = static_cast<std::int64_t>(now);
+  if (_count >= _mostAccounts) {
+    if (!std::exchange(_isFullWarned, true)) {
+      Log::Warn(fmt::format(
+          "The server holds its most accounts, {}: a new one takes the place of the account that "
+          "has done nothing for the longest, after a day",
+          _mostAccounts));
+    }
+    Make([&] {
+      _recycle.Bind(1, seconds - static_cast<std::int64_t>(kIdleSeconds));
+      made.recycled = _recycle.Step() ? static_cast<int>(_recycle.Integer(0)) : 0;
+      _recycle.Run();
+    });
+    if (made.recycled == 0) return std::nullopt;
+    --_count;
+  }
+  Make([&] {
+    _insert.BindBlob(1, Digest(key)).Bind(2, seconds).Run();
+    made.id = static_cast<int>(_database.LastId());
+  });
+  ++_count;
+  return made;
+}
+
+Account Accounts::operator[](int id) const {
+  _read.Bind(1, id);
+  if (!_read.Step()) throw std::out_of_range(fmt::format("No account {}", id));
+  Account account{_read.Text(0), static_cast<int>(_read.Integer(1)), _read.Integer(2) != 0};
+  _read.Finish();
+  return account;
+}
+
+bool Accounts::Has(int id) const {
+  _read.Bind(1, id);
+  const bool has = _read.Step();
+  _read.Finish();
+  return has;
 }
 
 void Accounts::Rename(int id, const std::string& name) {
-  Account account = (*this)[id];
-  account.name = name;
-  Store(id, std::move(account));
+  Make([&] { _rename.Bind(1, name).Bind(2, id).Run(); });
 }
 
 void Accounts::Award(int id, int score) {
-  Account account = (*this)[id];
-  account.score = static_cast<int>(
-      std::min<std::int64_t>(std::int64_t{account.score} + score, std::numeric_limits<int>::max()));
-  Store(id, std::move(account));
+  Make([&] { _award.Bind(1, score).Bind(2, std::numeric_limits<int>::max()).Bind(3, id).Run(); });
 }
 
-void Accounts::Store(int id, Account account) {
-  _uncommitted += Json::Write(Change{id, account}).dump() + "\n";
-  if (id > Count()) {
-    _undo.emplace_back(id, std::nullopt);
-    _ids.emplace(account.key, id);
-    _accounts.push_back(std::move(account));
-  } else {
-    _undo.emplace_back(id, std::exchange(_accounts.at(id - 1), std::move(account)));
+void Accounts::SetPlayed(int id) {
+  Make([&] { _played.Bind(1, id).Run(); });
+}
+
+void Accounts::SetSeen(int id, double now) {
+  Make([&] { _seen.Bind(1, static_cast<std::int64_t>(now)).Bind(2, id).Run(); }, false);
+}
+
+template <class Change>
+void Accounts::Make(Change change, bool isTold) {
+  if (_isLost) throw DatabaseError(0, "An earlier change to the accounts was lost");
+  try {
+    if (!_database.IsInTransaction()) _database.Execute("BEGIN IMMEDIATE");
+    change();
+  } catch (const DatabaseError&) {
+    Undo();
+    _isLost = true;
+    throw;
   }
+  _uncommitted += isTold ? 1 : 0;
 }
 
 void Accounts::Commit() {
-  if (_undo.empty()) return;
+  const bool wasLost = std::exchange(_isLost, false);
+  _uncommitted = 0;
+  if (wasLost) throw DatabaseError(0, "A change to the accounts could not be made");
+  if (!_database.IsInTransaction()) return;
   try {
-    AppendPrivately(_journal, _uncommitted);
-  } catch (const std::system_error&) {
-    for (auto& [id, before] : std::views::reverse(_undo)) {
-      if (before) {
-        _accounts.at(id - 1) = std::move(*before);
-      } else {
-        _ids.erase(_accounts.back().key);
-        _accounts.pop_back();
-      }
-    }
-    _uncommitted.clear();
-    _undo.clear();
+    _database.Execute("COMMIT");
+  } catch (const DatabaseError&) {
+    Undo();
     throw;
-  }
-  _changes += Uncommitted();
-  _uncommitted.clear();
-  _undo.clear();
-  if (_changes < kChangesPerFold) return;
-  try {
-    Fold();
-  } catch (const std::system_error& error) {
-    // The changes are safe in the journal, which is folded at the next chance.
-    Log::Warn(fmt::format("The accounts could not be folded: {}", error.what()));
   }
 }
 
-void Accounts::Fold() {
-  ReplacePrivately(_file, Json::Write(_accounts).dump(2) + "\n");
-  // Replaying what the file already holds is harmless, so a crash before this loses nothing.
-  std::filesystem::remove(_journal);
-  _changes = 0;
+void Accounts::Undo() {
+  try {
+    if (_database.IsInTransaction()) _database.Execute("ROLLBACK");
+  } catch (const DatabaseError& error) {
+    Log::Warn(fmt::format("The changes to the accounts could not be undone: {}", error.what()));
+  }
+  _count = static_cast<int>(_database.Integer("SELECT count(*) FROM accounts"));
 }
 
 }  // namespace Ovanta::Server

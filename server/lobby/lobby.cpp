@@ -45,7 +45,7 @@ Lobby::Lobby(const Options& options)
     : _survival(Mode::Survival, options.configFolder),
       _battle(Mode::Battle, options.configFolder),
       _clientConfig(DescribeRules(_survival, _battle)),
-      _accounts(options.dataFolder),
+      _accounts(options.dataFolder, options.mostAccounts),
       _dice(options.seed),
       _clock(options.clock ? options.clock : SystemClock),
       _steadyClock(options.steadyClock ? options.steadyClock : Clock::now),
@@ -72,16 +72,16 @@ void Lobby::Commit() {
   bool isStored = true;
   try {
     _accounts.Commit();
-  } catch (const std::system_error& error) {
+  } catch (const DatabaseError& error) {
     isStored = false;
     Log::Warn(fmt::format("Changes to the accounts were lost: {}", error.what()));
     // An account made since the last commit is gone again, with its seat, and nobody is logged in
-    // to it: its id is the next account's.
+    // to it.
     for (auto& [peer, session] : _sessions) {
-      if (session.clientId > _accounts.Count()) session.Restart();
+      if (session.clientId != 0 && !_accounts.Has(session.clientId)) session.Restart();
     }
-    std::erase_if(_seats, [&](const auto& seat) { return seat.first > _accounts.Count(); });
-    std::erase_if(_unread, [&](const auto& unread) { return unread.first > _accounts.Count(); });
+    std::erase_if(_seats, [&](const auto& seat) { return !_accounts.Has(seat.first); });
+    std::erase_if(_unread, [&](const auto& unread) { return !_accounts.Has(unread.first); });
   }
   for (const Held& held : std::exchange(_held, {})) {
     held.peer->Send(isStored || !held.ifLost ? held.frame : held.ifLost);
@@ -150,7 +150,11 @@ void Lobby::Advance(Room& room, const Watchers& watchers) {
   for (const Member* member : season.Step()) {
     // A member whose account could not be stored has lost its seat, and the id may be another's.
     if (!member->robot && RoomOf(member->clientId) == &room) {
-      _accounts.Award(member->clientId, member->outcome->award);
+      try {
+        _accounts.Award(member->clientId, member->outcome->award);
+      } catch (const DatabaseError&) {
+        // The commit says that the frame's changes were lost.
+      }
     }
   }
   if (hasNewFrame) {

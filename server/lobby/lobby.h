@@ -37,9 +37,12 @@ class Lobby {
     /// How many accounts one address may make in a minute, so that no single script can take all
     /// the accounts there are. A LAN party's players each have an address of their own.
     int newAccountsPerMinute = kDefaultNewAccountsPerMinute;
+    /// At the most accounts, a newcomer takes the place of one that never did anything.
+    int mostAccounts = Accounts::kDefaultMostAccounts;
   };
 
-  /// Throws when the settings or the accounts cannot be read.
+  /// Throws when the settings or the accounts cannot be read, and `FolderTaken` when another server
+  /// holds the data folder.
   explicit Lobby(const Options& options);
 
   /// Advances every season that runs by a frame, and tells its players.

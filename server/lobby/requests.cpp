@@ -3,6 +3,7 @@
 
 #include <google/protobuf/unknown_field_set.h>
 
+#include "engine/text/name_rule.h"
 #include "server/lobby/lobby.h"
 #include "server/season/reports.h"
 
@@ -16,7 +17,6 @@ constexpr double kStopTime = 7'258'118'400;
 
 constexpr std::size_t kLongestKey = 128;
 constexpr std::size_t kLongestName = 96;
-constexpr int kMostAccounts = 10'000;
 constexpr std::size_t kMostBodies = 100;
 constexpr int kDesignedBody = 1;
 
@@ -33,42 +33,6 @@ constexpr bool kPrecedesLogin =
 template <class Request>
 constexpr bool kNamesSender = requires(Request request) { request.client_id(); } &&
                               !kIsOneOf<Request, Wire::MemberGetReq, Wire::BodyGetReq>;
-
-/// The code points of a text, or nothing when it is not UTF-8.
-std::optional<std::vector<char32_t>> CodePoints(std::string_view text) {
-  std::vector<char32_t> points;
-  for (std::size_t at = 0; at < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const int length = lead < 0x80       ? 1
-                       : lead >> 5 == 6  ? 2
-                       : lead >> 4 == 14 ? 3
-                       : lead >> 3 == 30 ? 4
-                                         : 0;
-    if (length == 0 || at + length > text.size()) return std::nullopt;
-    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-      const auto next = static_cast<unsigned char>(text[at + i]);
-      if (next >> 6 != 2) return std::nullopt;
-      point = point << 6 | (next & 0x3F);
-    }
-    points.push_back(point);
-    at += length;
-  }
-  return points;
-}
-
-/// Control characters, those that turn the text around and those that show as nothing would reach
-/// other players' screens: a name could break their lines, run backwards over what follows it, or
-/// pass for another player's.
-bool IsShowable(std::string_view name) {
-  const auto points = CodePoints(name);
-  return points && std::ranges::none_of(*points, [](char32_t point) {
-           return point < 0x20 || (point >= 0x7F && point < 0xA0) || point == 0x061C ||
-                  (point >= 0x200B && point <= 0x200F) || point == 0x2028 || point == 0x2029 ||
-                  (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069) ||
-                  point == 0xFEFF;
-         });
-}
 
 /// The library refuses a text that is not UTF-8 as it refuses a malformed request. A name that is
 /// not UTF-8 is a bad name like any other, though: such a request is well-formed below its texts.
@@ -147,6 +111,8 @@ void Lobby::Seat(Session& session, const Wire::JoinReq& request) {
   const int dna = budgets[request.mode_level() - 1];
   auto body = ReadBody(request.body(), dna, rules);
   if (!body) throw Refusal{ErrorCode::BodyInvalid};
+  const Account account = _accounts[clientId];
+  if (!account.hasPlayed) _accounts.SetPlayed(clientId);
 
   const auto waiting = std::ranges::find_if(_running, [&](const auto& room) {
     return room->season.HasRoom() && room->season.GetRules().mode == mode;
@@ -155,7 +121,7 @@ void Lobby::Seat(Session& session, const Wire::JoinReq& request) {
                                          ? *waiting
                                          : _running.emplace_back(std::make_shared<Room>(
                                                ++_lastSeasonId, rules, _dice.Seed(), Now()));
-  room->season.Seat(clientId, _accounts[clientId].name, dna, std::move(*body));
+  room->season.Seat(clientId, account.name, dna, std::move(*body));
   _seats[clientId] = room;
   _unread.erase(clientId);
   session.Restart(clientId);
@@ -164,9 +130,10 @@ void Lobby::Seat(Session& session, const Wire::JoinReq& request) {
 template <class Response>
 Response Lobby::DescribeAccount(int clientId) const {
   Response response;
+  const Account account = _accounts[clientId];
   response.set_client_id(clientId);
-  response.set_account_name(_accounts[clientId].name);
-  response.set_score(_accounts[clientId].score);
+  response.set_account_name(account.name);
+  response.set_score(account.score);
   if (const Room* room = RoomOf(clientId)) {
     const bool isOver = room->season.FindMember(clientId)->outcome.has_value();
     response.set_joined_season_id(room->season.Id());
@@ -203,16 +170,28 @@ Wire::ClientConfigGetResp Lobby::Answer(Session&, const Wire::ClientConfigGetReq
 
 Wire::LoginResp Lobby::Answer(Session& session, const Wire::LoginReq& request) {
   const std::string& key = request.account_id();
+  if (key.empty() || key.size() > kLongestKey) throw Refusal{ErrorCode::AccountInvalid};
   const int known = _accounts.Find(key);
   // A connection is one account: logging in again is for after an error, with the same key.
   if (session.clientId != 0 && known != session.clientId) throw Refusal{ErrorCode::AccountInvalid};
-  if (key.empty() || key.size() > kLongestKey ||
-      (known == 0 && _accounts.Count() >= kMostAccounts)) {
-    throw Refusal{ErrorCode::AccountInvalid};
+  int clientId = known;
+  if (known != 0) {
+    try {
+      _accounts.SetSeen(known, Now());
+    } catch (const DatabaseError&) {
+      // The login stands: only the account's idle time is lost, and the commit tells of the rest.
+    }
+  } else {
+    // This keeps any one address from taking the places of the accounts alone.
+    if (!MayMakeAccount(session.address)) throw Refusal{ErrorCode::AccountInvalid};
+    const auto made = _accounts.Create(key, Now());
+    if (!made) throw Refusal{ErrorCode::AccountInvalid};
+    clientId = made->id;
+    // An account that made room was idle for a day, and had nothing but perhaps a connection.
+    for (auto& [peer, other] : _sessions) {
+      if (other.clientId == made->recycled && made->recycled != 0) peer->Close();
+    }
   }
-  // The cap keeps the file small; this keeps any one address from reaching it alone.
-  if (known == 0 && !MayMakeAccount(session.address)) throw Refusal{ErrorCode::AccountInvalid};
-  const int clientId = known != 0 ? known : _accounts.Create(key);
 
   // An account has one connection. An earlier one is most likely dead without our knowing.
   for (auto& [peer, other] : _sessions) {
@@ -230,7 +209,11 @@ Wire::AccountInfoGetResp Lobby::Answer(Session& session, const Wire::AccountInfo
 
 Wire::NameChangeResp Lobby::Answer(Session& session, const Wire::NameChangeReq& request) {
   const std::string& name = request.account_name();
-  if (name.size() > kLongestName || !IsShowable(name)) throw Refusal{ErrorCode::BadArgument};
+  // A name reaches every other player's screen: one that shows as nothing, breaks their lines or
+  // runs backwards over what follows could pass for another player's.
+  if (name.size() > kLongestName || !Engine::IsShowableName(name)) {
+    throw Refusal{ErrorCode::BadArgument};
+  }
   _accounts.Rename(session.clientId, request.account_name());
   Wire::NameChangeResp response;
   response.set_account_name(request.account_name());

@@ -38,7 +38,7 @@ Connection::Connection(asio::ip::tcp::socket socket, Receiver receiver, Clock::t
       _now(now),
       _heard(now),
       _pinged(now),
-      _loginAsked(now),
+      _asked(now),
       _turnLeft(kFramesPerTurn) {
   boost::system::error_code ignored;
   _socket.set_option(asio::ip::tcp::no_delay(true), ignored);
@@ -91,10 +91,10 @@ void Connection::Deliver() {
   _heard = _now;
   const std::string_view frame = _incoming;
   const auto command = static_cast<Command>(ReadLittleEndian(frame.substr(0, kCommandBytes)));
-  if (command == Command::Login) _loginAsked = _now;
   if (command == Command::Ping) {
     Send(MakeFrame(Command::Pong, kHeartbeat));
   } else if (command != Command::Pong) {
+    _asked = _now;
     _receiver(*this, command, frame.substr(kCommandBytes));
   }
   if (!IsOpen()) return;

@@ -29,9 +29,10 @@ class Connection final : public IPeer, public std::enable_shared_from_this<Conne
   /// Lets the connection be served a few more frames. Those beyond wait in the socket, so that a
   /// client that sends as fast as it can slows down itself and nobody else.
   void NewTurn();
-  /// When the connection was opened or its latest login request came, whichever is later: a client
-  /// whose login is refused may try again without being dropped in between.
-  Clock::time_point LoginAsked() const { return _loginAsked; }
+  /// When the connection was opened or its latest request came, whichever is later: a client on a
+  /// slow link takes seconds for each of those that lead to its login, and one whose login is
+  /// refused may try again without being dropped in between. The heartbeat is no request.
+  Clock::time_point Asked() const { return _asked; }
   bool IsOpen() const { return _socket.is_open(); }
 
   void Send(Frame frame) override;
@@ -57,7 +58,7 @@ class Connection final : public IPeer, public std::enable_shared_from_this<Conne
   Clock::time_point _now;
   Clock::time_point _heard;
   Clock::time_point _pinged;
-  Clock::time_point _loginAsked;
+  Clock::time_point _asked;
   int _turnLeft = 0;
   bool _isResting = false;  ///< Its turn is over, and nothing is being read.
 };

@@ -6,10 +6,12 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "server/lobby/lobby.h"
+#include "server/log.h"
 #include "server/rules.h"
 
 namespace Ovanta::Server {
@@ -28,10 +30,11 @@ int OpenSpare() { return open("/dev/null", O_RDONLY | O_CLOEXEC); }
 
 Listener::Listener(boost::asio::io_context& context, const boost::asio::ip::tcp::endpoint& address,
                    std::size_t mostConnections, std::size_t mostWaitingPerAddress,
-                   std::function<Connection::Clock::time_point()> clock)
+                   std::size_t mostPerAddress, std::function<Connection::Clock::time_point()> clock)
     : _acceptor(context, address),
       _mostConnections(mostConnections),
       _mostWaitingPerAddress(mostWaitingPerAddress),
+      _mostPerAddress(mostPerAddress),
       _clock(std::move(clock)),
       _spare(OpenSpare()) {
   _acceptor.non_blocking(true);
@@ -45,7 +48,7 @@ void Listener::Step(Lobby& lobby) {
   const auto now = _clock();
   std::erase_if(_connections, [&](const std::shared_ptr<Connection>& connection) {
     connection->Step(now);
-    if (now - connection->LoginAsked() >= kLoginTime && !lobby.HasLoggedIn(*connection))
+    if (now - connection->Asked() >= kLoginTime && !lobby.HasLoggedIn(*connection))
       connection->Close();
     if (!connection->IsOpen()) lobby.Forget(*connection);
     return !connection->IsOpen();
@@ -63,7 +66,7 @@ void Listener::Step(Lobby& lobby) {
     if (error) continue;
     // One that finds no room is closed at once, so that its client sees a failed connection rather
     // than wait in the system's queue for as long as the others stay.
-    if (_connections.size() >= _mostConnections || IsWaitingFull(lobby, socket)) {
+    if (!HasRoom(lobby, socket)) {
       socket.close(error);
       continue;
     }
@@ -73,16 +76,36 @@ void Listener::Step(Lobby& lobby) {
   }
 }
 
-bool Listener::IsWaitingFull(Lobby& lobby, const boost::asio::ip::tcp::socket& socket) const {
+bool Listener::HasRoom(Lobby& lobby, const boost::asio::ip::tcp::socket& socket) {
+  if (_connections.size() >= _mostConnections) {
+    if (!std::exchange(_isFull, true)) {
+      Log::Warn(fmt::format("The server is full, with {} connections: newcomers are turned away",
+                            _connections.size()));
+    }
+    return false;
+  }
+  _isFull = false;
   boost::system::error_code gone;
   const auto peer = socket.remote_endpoint(gone);
-  if (gone) return false;
+  if (gone) return true;
   const std::string address = peer.address().to_string();
+  std::size_t connected = 0;
   std::size_t waiting = 0;
   for (const auto& connection : _connections) {
-    waiting += connection->Address() == address && !lobby.HasLoggedIn(*connection);
+    if (connection->Address() != address) continue;
+    ++connected;
+    waiting += !lobby.HasLoggedIn(*connection);
   }
-  return waiting >= _mostWaitingPerAddress;
+  if (connected >= _mostPerAddress) {
+    if (_fullAddresses.insert(address).second) {
+      Log::Warn(
+          fmt::format("{} has {} connections, as many as one address may have: more from it "
+                      "are turned away",
+                      address, connected));
+    }
+    return false;
+  }
+  return waiting < _mostWaitingPerAddress;
 }
 
 void Listener::TurnAway() {

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include <boost/asio/io_context.hpp>
@@ -22,11 +24,15 @@ class Listener {
   /// Far more than a house behind one router opens at once, or a LAN party before its players are
   /// in; few enough that one address cannot keep the others out by never logging in.
   static constexpr std::size_t kDefaultMostWaitingPerAddress = 16;
+  /// A LAN party has one address a player, and a house behind one router a few; a script at one
+  /// address, logged in or not, leaves the other places to everyone else.
+  static constexpr std::size_t kDefaultMostPerAddress = 64;
 
   /// Throws `boost::system::system_error` when the address cannot be had.
   Listener(boost::asio::io_context& context, const boost::asio::ip::tcp::endpoint& address,
            std::size_t mostConnections = kDefaultMostConnections,
            std::size_t mostWaitingPerAddress = kDefaultMostWaitingPerAddress,
+           std::size_t mostPerAddress = kDefaultMostPerAddress,
            std::function<Connection::Clock::time_point()> clock = Connection::Clock::now);
   Listener(const Listener&) = delete;
   Listener& operator=(const Listener&) = delete;
@@ -43,12 +49,16 @@ class Listener {
  private:
   /// Closes the next waiting client at once, when there is no descriptor to take it in with.
   void TurnAway();
-  /// Whether the address has as many connections that have not logged in as it may have.
-  bool IsWaitingFull(Lobby& lobby, const boost::asio::ip::tcp::socket& socket) const;
+  /// Whether there is a place for the client, which is warned of once for each address that has
+  /// as many connections as it may, and once each time that the server is full.
+  bool HasRoom(Lobby& lobby, const boost::asio::ip::tcp::socket& socket);
 
   boost::asio::ip::tcp::acceptor _acceptor;
   std::size_t _mostConnections;
   std::size_t _mostWaitingPerAddress;
+  std::size_t _mostPerAddress;
+  std::set<std::string> _fullAddresses;
+  bool _isFull = false;
   std::function<Connection::Clock::time_point()> _clock;
   /// Held so that one can be freed to turn a client away when the descriptors have run out.
   int _spare;

@@ -80,7 +80,7 @@ class LiveServer {
   /// here comes from one address, so by default it may keep them all without logging in.
   explicit LiveServer(std::size_t mostConnections = 1024, const char* season = kLongSeason,
                       bool isRunning = true, Clock::duration stall = {},
-                      std::size_t mostWaiting = 0)
+                      std::size_t mostWaiting = 0, std::size_t mostPerAddress = 0)
       : _stall(stall) {
     if (const int port = Setting("OVANTA_SERVER_PORT", 0)) {
       _port = port;
@@ -88,7 +88,8 @@ class LiveServer {
     }
     _folder.Write("config/season.json", season);
     _listener.emplace(_context, asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), 0),
-                      mostConnections, mostWaiting > 0 ? mostWaiting : mostConnections);
+                      mostConnections, mostWaiting > 0 ? mostWaiting : mostConnections,
+                      mostPerAddress > 0 ? mostPerAddress : mostConnections);
     // Every player here connects from one address, and many make accounts.
     _lobby.emplace(Ovanta::Server::Lobby::Options{.dataFolder = _folder.Path() / "data",
                                                   .configFolder = _folder.Path() / "config",
@@ -126,14 +127,26 @@ class LiveServer {
   }
   void Run() {
     _thread = std::thread([this] {
-      if (_stall == Clock::duration()) return Ovanta::Server::Serve(_context, *_listener, *_lobby);
       Ovanta::Server::Serve(_context, [this] {
         _listener->Step(*_lobby);
         _lobby->Step();
         _lobby->Commit();
-        std::this_thread::sleep_for(_stall);
+        if (_stall != Clock::duration()) std::this_thread::sleep_for(_stall);
+        _lastStep = Clock::now().time_since_epoch().count();
+        ++_steps;
       });
     });
+  }
+
+  /// How many frames the seasons have stepped, and when the latest was done, by the server's own
+  /// thread: a watcher that the machine's load holds up cannot lose them.
+  struct Steps {
+    int count;
+    Clock::time_point at;
+  };
+  Steps Stepped() const {
+    const int count = _steps;
+    return {count, Clock::time_point(Clock::duration(_lastStep.load()))};
   }
 
  private:
@@ -143,6 +156,8 @@ class LiveServer {
   std::optional<Ovanta::Server::Listener> _listener;
   std::optional<Ovanta::Server::Lobby> _lobby;
   Clock::duration _stall;
+  std::atomic<int> _steps = 0;
+  std::atomic<Clock::rep> _lastStep = 0;
   std::thread _thread;
   int _port = 0;
 };
@@ -150,7 +165,12 @@ class LiveServer {
 /// A client on a plain socket, so that many can run on threads of their own.
 class Player {
  public:
-  explicit Player(int port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+  /// From 127.0.0.1, or another loopback address `from`.
+  explicit Player(int port, std::uint32_t from = INADDR_LOOPBACK)
+      : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in own{.sin_family = AF_INET};
+    own.sin_addr.s_addr = htonl(from);
+    bind(_socket, reinterpret_cast<sockaddr*>(&own), sizeof own);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     isConnected = connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
@@ -256,20 +276,22 @@ std::size_t MemoryOfServer() {
   return mallinfo2().uordblks;
 }
 
-/// Sends the same frame as fast as the server takes it, reading whatever comes back.
-void Flood(int port, const std::string& key, const std::function<std::string(int id)>& frame,
-           Clock::time_point until) {
+/// Sends the same frame as fast as the server takes it, reading whatever comes back. Returns how
+/// many frames came back.
+int Flood(int port, const std::string& key, const std::function<std::string(int id)>& frame,
+          Clock::time_point until) {
   Player flooder(port);
   if (!key.empty()) flooder.LogIn(key);
   std::string batch;
   for (int i = 0; i < 64; ++i) batch += frame(flooder.Id());
   timeval patience{.tv_sec = 0, .tv_usec = 100'000};
   setsockopt(flooder.Descriptor(), SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+  int answers = 0;
   while (Clock::now() < until && !flooder.isClosed) {
     send(flooder.Descriptor(), batch.data(), batch.size(), MSG_NOSIGNAL);
-    while (flooder.Next(Clock::now())) {
-    }
+    while (flooder.Next(Clock::now())) ++answers;
   }
+  return answers;
 }
 
 /// Connects again and again, a batch at a time, and logs in each time with a new device id: each
@@ -311,9 +333,8 @@ std::vector<int> FramesInEachSecond(Player& watcher, int seconds) {
 }
 
 /// Counts the frames that a season sends in each second while the flooders run, one thread each,
-/// and expects the frame rate in every second; beside other tests, the rate that the machine
-/// allows just before the flood.
-void ExpectEverySecondsFramesWhile(const std::vector<Flooder>& flooders) {
+/// and expects the frame rate in every second. Returns how many frames the seasons stepped.
+int ExpectEverySecondsFramesWhile(const std::vector<Flooder>& flooders) {
   const bool isMeasured = Setting("OVANTA_MEASURE_SECONDS", 0) > 0;
   const int seconds = Setting("OVANTA_MEASURE_SECONDS", 3);
   LiveServer server;
@@ -322,40 +343,49 @@ void ExpectEverySecondsFramesWhile(const std::vector<Flooder>& flooders) {
   // The first frames come at once, to fill the client's buffer.
   for (const auto settled = Clock::now() + 300ms; watcher.Next(settled);) {
   }
-  const std::vector<int> calm =
-      isMeasured ? std::vector<int>() : FramesInEachSecond(watcher, seconds);
 
   const auto until = Clock::now() + std::chrono::seconds(seconds);
-  std::vector<std::jthread> threads;
-  for (const Flooder& flooder : flooders) threads.emplace_back(flooder, server.Port(), until);
-  const std::vector<int> flooded = FramesInEachSecond(watcher, seconds);
-  fmt::print("Frames in each second before the flood: {}, and in the flood: {}\n",
-             fmt::join(calm, " "), fmt::join(flooded, " "));
+  const LiveServer::Steps start = server.Stepped();
+  std::vector<int> flooded;
+  {
+    std::vector<std::jthread> threads;
+    for (const Flooder& flooder : flooders) threads.emplace_back(flooder, server.Port(), until);
+    flooded = FramesInEachSecond(watcher, seconds);
+  }
   const int fewest = *std::ranges::min_element(flooded);
   if (isMeasured) {
+    fmt::print("Frames in each second of the flood: {}\n", fmt::join(flooded, " "));
     EXPECT_GE(fewest, 28);
-  } else {
-    // A machine loaded by builds and other tests slows the server, and this thread, whose counts
-    // move by a second: under the thread sanitizer seconds of 30, 17 and 8 frames were seen. So
-    // the flood is held against the seconds just before it. A flood that held the loop would take
-    // all its frames.
-    EXPECT_GE(fewest, 1);
-    EXPECT_GE(2 * std::reduce(flooded.begin(), flooded.end()),
-              std::reduce(calm.begin(), calm.end()));
+    return 0;
   }
+  const LiveServer::Steps end = server.Stepped();
+  const double rate =
+      (end.count - start.count) / std::chrono::duration<double>(end.at - start.at).count();
+  fmt::print("The seasons stepped {:.1f} frames a second in the flood; the watcher saw {}\n", rate,
+             fmt::join(flooded, " "));
+  // A loaded machine holds up this thread, whose counts then move from one second to the next,
+  // and the server's thread, which makes up for a late frame with the next ones. So it is the
+  // server's own count that holds the seasons to their rate, less one frame.
+  EXPECT_GE(rate, kFramesPerSecond - 1.0);
+  EXPECT_GE(fewest, 1);
+  return end.count - start.count;
 }
 
+/// A connection that sends as fast as it can is served its turn in every frame, and the frames
+/// keep their time: serving it must take a small part of a frame, however fast the machine.
 TEST(Live, EverySeasonKeepsItsFramesWhileThreeConnectionsFlood) {
-  ExpectEverySecondsFramesWhile({
-      [](int port, Clock::time_point until) {
-        Flood(port, "", [](int) { return Frame(5001, "\x01"); }, until);
+  std::array<std::atomic<int>, 3> answers{};
+  const int frames = ExpectEverySecondsFramesWhile({
+      [&](int port, Clock::time_point until) {
+        answers[0] = Flood(port, "", [](int) { return Frame(5001, "\x01"); }, until);
       },
-      [](int port, Clock::time_point until) {
-        Flood(port, "", [](int) { return RequestFrame(1004, Wire::ClientConfigGetReq()); }, until);
+      [&](int port, Clock::time_point until) {
+        answers[1] = Flood(
+            port, "", [](int) { return RequestFrame(1004, Wire::ClientConfigGetReq()); }, until);
       },
       // A rename is stored before it is answered.
-      [](int port, Clock::time_point until) {
-        Flood(
+      [&](int port, Clock::time_point until) {
+        answers[2] = Flood(
             port, "renamer",
             [](int id) {
               Wire::NameChangeReq rename;
@@ -366,6 +396,9 @@ TEST(Live, EverySeasonKeepsItsFramesWhileThreeConnectionsFlood) {
             until);
       },
   });
+  fmt::print("Answers a frame: {:.1f} {:.1f} {:.1f}\n", 1.0 * answers[0] / frames,
+             1.0 * answers[1] / frames, 1.0 * answers[2] / frames);
+  for (const auto& answered : answers) EXPECT_GE(answered, 8 * frames);
 }
 
 TEST(Live, EverySeasonKeepsItsFramesWhileNewAccountsFlood) {
@@ -428,8 +461,8 @@ TEST(Live, AServerThatFallsBehindSaysSoOnceWithTheFramesWholeTime) {
     asio::post(context, [] { std::this_thread::sleep_for(70ms); });
   });
   const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_THAT(said, testing::MatchesRegex("The seasons fall behind: a frame takes [0-9]+ ms, "
-                                          "longer than its 33 ms\n"));
+  EXPECT_THAT(said, testing::MatchesRegex("[-0-9]+T[:0-9]+Z The seasons fall behind: a frame "
+                                          "takes [0-9]+ ms, longer than its 33 ms\n"));
   const int reported = std::stoi(said.substr(said.find("takes ") + 6));
   EXPECT_GE(reported, 70);
 }
@@ -453,12 +486,16 @@ TEST(Live, ACrowdOfSeasonsSlowsOnlyTheSeasons) {
       players.push_back(std::make_unique<Player>(server.Port()));
       Dive(*players.back(), fmt::format("crowd {}", players.size()));
     }
+    // The frames that came while the players joined wait in the socket, and would be counted as
+    // this second's.
+    while (watcher.Next(Clock::now())) {
+    }
     frames = 0;
     for (const auto second = Clock::now() + 1s; const auto frame = watcher.Next(second);) {
       frames += frame->first == 3001;
     }
+    fmt::print("{} seasons: {} frames a second\n", players.size() + 1, frames);
   }
-  fmt::print("{} seasons\n", players.size() + 1);
   ExpectServedWhileBehind(server, watcher, 10s);
 }
 
@@ -616,6 +653,30 @@ TEST(Live, OneAddressKeepsFewConnectionsThatHaveNotLoggedIn) {
   std::vector<std::unique_ptr<Player>> later;
   for (int i = 0; i < 2; ++i) later.push_back(std::make_unique<Player>(server.Port()));
   EXPECT_EQ(ServedAndClosed(later), std::pair(1, 1));
+}
+
+/// A script at one address, with players logged in and connections that wait, leaves the other
+/// places to players from other addresses, and is warned of once.
+TEST(Live, OneAddressCannotTakeEveryConnectionsPlace) {
+  if (Setting("OVANTA_SERVER_PORT", 0) != 0) GTEST_SKIP() << "Needs the server in this process";
+  testing::internal::CaptureStderr();
+  LiveServer server(40, LiveServer::kLongSeason, true, {}, 40, 30);
+  std::vector<std::unique_ptr<Player>> script;
+  for (int i = 0; i < 10; ++i) {
+    script.push_back(std::make_unique<Player>(server.Port()));
+    script.back()->LogIn(fmt::format("script {}", i));
+  }
+  for (int i = 0; i < 25; ++i) script.push_back(std::make_unique<Player>(server.Port()));
+  std::vector<std::unique_ptr<Player>> others;
+  for (std::uint32_t i = 0; i < 10; ++i) {
+    others.push_back(std::make_unique<Player>(server.Port(), INADDR_LOOPBACK + 1 + i % 2));
+  }
+  EXPECT_EQ(ServedAndClosed(script), std::pair(30, 5));
+  EXPECT_EQ(ServedAndClosed(others), std::pair(10, 0));
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(said, testing::MatchesRegex("[-0-9]+T[:0-9]+Z 127.0.0.1 has 30 connections, as many "
+                                          "as one address may have: more from it are turned "
+                                          "away\n"));
 }
 
 /// The server runs out of descriptors before it reaches its limit of connections.

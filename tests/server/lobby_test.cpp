@@ -1,12 +1,10 @@
-#include <sstream>
-
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "server/log.h"
-#include "server/storage.h"
 #include "tests/server/designs.h"
 #include "tests/server/server_test.h"
+#include "tests/support/name_cases.h"
 
 namespace Testing {
 namespace {
@@ -56,148 +54,6 @@ TEST_F(Lobby, GivesItsClockAndSettingsBeforeLoginAndNothingElse) {
   EXPECT_EQ(client.ErrorOf(1001, Wire::JoinReq()), 20);
 }
 
-TEST_F(Lobby, AccountsSurviveARestart) {
-  Start(R"({"roundTime": 3, "waitGamerJoinSecs": 0, "waitGameBeginSecs": 0, "maxTeam": 1})");
-  LogIn("first");
-  auto& client = Connect();
-  const auto fresh = client.Login("second");
-  EXPECT_TRUE(fresh.is_new());
-  EXPECT_EQ(fresh.account_name(), "");
-  EXPECT_EQ(client.Ask<Wire::NameChangeResp>(1014, Rename(client, "小鱼")).account_name(), "小鱼");
-  EXPECT_EQ(client.Join(client.JoinRequest(Grazer())).member().species_name(), "小鱼");
-  Step(100);
-
-  Start();
-  const auto back = Connect().Login("second");
-  EXPECT_FALSE(back.is_new());
-  EXPECT_EQ(back.client_id(), fresh.client_id());
-  EXPECT_EQ(back.account_name(), "小鱼");
-  EXPECT_EQ(back.score(), 100);
-  EXPECT_EQ(fs::status(folder.Path() / "data/accounts.json").permissions(), fs::perms(0600));
-}
-
-TEST_F(Lobby, KeepsADamagedAccountFileAndOwnsUpToAFailedSave) {
-  folder.Write("data/accounts.json", "[{\"key\": ");
-  Start();
-  EXPECT_EQ(Ovanta::Server::ReadIfPresent(folder.Path() / "data/accounts.json.damaged"),
-            "[{\"key\": ");
-
-  auto& client = LogIn("ann");
-  auto& newcomer = Connect();
-  fs::remove_all(folder.Path() / "data");
-  EXPECT_GT(client.ErrorOf(1014, Rename(client, "Ann")), 0);
-  EXPECT_EQ(client.Login("ann").account_name(), "");
-  // An account that could not be stored is not made, and nobody is logged in to it.
-  Wire::LoginReq login;
-  login.set_account_id("cat");
-  EXPECT_GT(newcomer.ErrorOf(1001, login), 0);
-  EXPECT_EQ(newcomer.ErrorOf(1015, Wire::AccountInfoGetReq()), 1001);
-  fs::create_directories(folder.Path() / "data");
-  EXPECT_TRUE(newcomer.Login("cat").is_new());
-  EXPECT_EQ(newcomer.id, 2);
-}
-
-TEST_F(Lobby, JournalsEachChangeAndFoldsTheJournalAtStart) {
-  const fs::path file = folder.Path() / "data/accounts.json";
-  const fs::path journal = folder.Path() / "data/accounts.journal";
-  Start();
-  const auto folded = Ovanta::Server::ReadIfPresent(file);
-  auto& ann = LogIn("ann");
-  ann.Ask<Wire::NameChangeResp>(1014, Rename(ann, "Ann"));
-  LogIn("bob");
-  EXPECT_EQ(Ovanta::Server::ReadIfPresent(file), folded);
-  EXPECT_EQ(std::ranges::count(Ovanta::Server::ReadIfPresent(journal).value(), '\n'), 3);
-  EXPECT_EQ(fs::status(journal).permissions(), fs::perms(0600));
-
-  // A line that a crash cut short was never answered.
-  folder.Write("data/accounts.journal",
-               *Ovanta::Server::ReadIfPresent(journal) + R"({"id": 3, "account": {"key": "ca)");
-  Start();
-  EXPECT_FALSE(fs::exists(journal));
-  EXPECT_EQ(Connect().Login("ann").account_name(), "Ann");
-  EXPECT_FALSE(Connect().Login("bob").is_new());
-  EXPECT_EQ(Connect().Login("cat").client_id(), 3);
-
-  // A line that does not follow from the file is set aside, and the file stands; the id that the
-  // line may have made is not given out again.
-  Start();
-  folder.Write("data/accounts.journal", R"({"id": 9, "account": {"key": "dan"}})"
-                                        "\n");
-  Start();
-  EXPECT_TRUE(fs::exists(folder.Path() / "data/accounts.journal.damaged"));
-  EXPECT_EQ(Connect().Login("dan").client_id(), 5);
-}
-
-TEST_F(Lobby, ADamagedJournalLineCostsThatLineAlone) {
-  const fs::path journal = folder.Path() / "data/accounts.journal";
-  Start();
-  for (int i = 1; i <= 10; ++i) {
-    auto& player = LogIn(fmt::format("device {}", i));
-    player.Ask<Wire::NameChangeResp>(1014, Rename(player, fmt::format("Fish {}", i)));
-  }
-  // Each account is a login's line and a rename's: garbage comes in the middle, the rename of the
-  // fourth account is torn, and the rename of the tenth names another account's id.
-  std::vector<std::string> lines;
-  std::istringstream read(Ovanta::Server::ReadIfPresent(journal).value());
-  for (std::string line; std::getline(read, line);) lines.push_back(line);
-  ASSERT_EQ(lines.size(), 20);
-  lines[7].resize(lines[7].size() / 2);
-  const std::string tenth = R"("id":10)";
-  lines[19].replace(lines[19].find(tenth), tenth.size(), R"("id":3)");
-  lines.insert(lines.begin() + 10, "\x01garbage");
-  std::string damaged;
-  for (const std::string& line : lines) damaged += line + "\n";
-  folder.Write("data/accounts.journal", damaged);
-
-  testing::internal::CaptureStderr();
-  Start();
-  const std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_THAT(log, testing::HasSubstr("accounts.journal: lines 8, 11, 21 could not be read"));
-  EXPECT_EQ(Ovanta::Server::ReadIfPresent(folder.Path() / "data/accounts.journal.damaged"),
-            damaged);
-  for (int i = 1; i <= 10; ++i) {
-    const auto back = Connect().Login(fmt::format("device {}", i));
-    EXPECT_FALSE(back.is_new()) << i;
-    EXPECT_EQ(back.client_id(), i);
-    EXPECT_EQ(back.account_name(), i == 4 || i == 10 ? "" : fmt::format("Fish {}", i));
-  }
-  // The last damaged line may have made account 11, whose id is kept, also over the next start.
-  Start();
-  const auto fresh = Connect().Login("newcomer");
-  EXPECT_TRUE(fresh.is_new());
-  EXPECT_EQ(fresh.client_id(), 12);
-}
-
-TEST_F(Lobby, RemovesStagedCopiesAndNumbersTheDamagedOnes) {
-  folder.Write("data/accounts.json.damaged", "first");
-  folder.Write("data/accounts.json", "second");
-  Start();
-  EXPECT_EQ(Ovanta::Server::ReadIfPresent(folder.Path() / "data/accounts.json.damaged"), "first");
-  EXPECT_EQ(Ovanta::Server::ReadIfPresent(folder.Path() / "data/accounts.json.damaged.2"),
-            "second");
-}
-
-TEST_F(Lobby, RemovesOnlyItsOwnStagedCopiesAndNoneThatAnOperatorMade) {
-  Start();
-  LogIn("ann");
-  // What a crash in the middle of writing the accounts leaves, by the name that it is written as.
-  const std::string staged = ".accounts.json.unfinished-Ab3dE9";
-  folder.Write("data/" + staged, "[]");
-  const std::vector<std::string> copies = {"accounts.json.backup",
-                                           "accounts.json.before",
-                                           "accounts.json.2024q1",
-                                           "accounts.json.Ab3dE9",
-                                           ".accounts.json.unfinished-Ab3dE",
-                                           "accounts.json.unfinished-Ab3dE9"};
-  for (const std::string& copy : copies) folder.Write("data/" + copy, "[]");
-  Start();
-  EXPECT_FALSE(fs::exists(folder.Path() / "data" / staged));
-  for (const std::string& copy : copies) {
-    EXPECT_EQ(Ovanta::Server::ReadIfPresent(folder.Path() / "data" / copy), "[]") << copy;
-  }
-  EXPECT_EQ(Connect().Login("ann").client_id(), 1);
-}
-
 TEST_F(Lobby, AConnectionLogsInAsOneAccount) {
   Start();
   auto& client = LogIn("ann");
@@ -229,17 +85,14 @@ TEST_F(Lobby, OneAddressCannotTakeEveryAccountAlone) {
   EXPECT_EQ(script.ErrorOf(1001, login("device 31")), 0);
 }
 
-TEST_F(Lobby, RefusesNamesThatWouldBreakOtherPlayersScreens) {
+TEST_F(Lobby, StoresOnlyNamesThatShowWhole) {
   Start();
   auto& client = LogIn("ann");
   client.Ask<Wire::NameChangeResp>(1014, Rename(client, "Ann"));
-  for (const std::string& name :
-       {"a\0b"s, "\x1b[31mred"s, "two\nlines"s, "\x7f"s, "\u0085"s, "\u202Eevil"s,
-        "\u2066isolated\u2069"s, "line\u2028break"s, "para\u2029graph"s, "Ann\u200B"s, "\u200C"s,
-        "\u200D"s, "\u200Eleft"s, "\u200Fright"s, "\u061Cmark"s, "\uFEFFAnn"s,
-        std::string(97, 'a')}) {
-    EXPECT_EQ(client.ErrorOf(1014, Rename(client, name)), 1102) << name;
+  for (const auto& [name, isShowable] : Testing::kNameCases) {
+    EXPECT_EQ(client.ErrorOf(1014, Rename(client, name)), isShowable ? 0 : 1102) << name;
   }
+  EXPECT_EQ(client.ErrorOf(1014, Rename(client, std::string(97, 'a'))), 1102);
   // Not UTF-8: a stray byte, a sequence cut short, a surrogate and a long form of "/".
   for (const std::string& name : {"\xff"s, "Ann\xe4\xb8"s, "\xed\xa0\x80"s, "\xc0\xaf"s}) {
     const std::string body = "\x08\x01\x12"s + static_cast<char>(name.size()) + name;
@@ -247,9 +100,8 @@ TEST_F(Lobby, RefusesNamesThatWouldBreakOtherPlayersScreens) {
   }
   EXPECT_EQ(client.Exchange(1014, Packed<Wire::NameChangeReq>("\x08\x01\x12\x05Ann")).err_code(),
             20);
-  for (const std::string& name : {"小鱼"s, "Ñandú-Ann"s, "🐟 fish"s}) {
-    EXPECT_EQ(client.Ask<Wire::NameChangeResp>(1014, Rename(client, name)).account_name(), name);
-  }
+  EXPECT_EQ(client.Ask<Wire::NameChangeResp>(1014, Rename(client, "🐟 fish")).account_name(),
+            "🐟 fish");
   EXPECT_EQ(client.Ask<Wire::AccountInfoGetResp>(1015, client.Mine<Wire::AccountInfoGetReq>())
                 .account_name(),
             "🐟 fish");
@@ -287,27 +139,34 @@ TEST_F(Lobby, APeerCannotFillTheLogWithTheLibrarysMessages) {
   EXPECT_EQ(std::ranges::count(log, '\n'), 1);
 }
 
-TEST_F(Lobby, ClosesAConnectionTenSecondsAfterItOpenedOrLastAskedToLogIn) {
+TEST_F(Lobby, ClosesAConnectionTenSecondsAfterItOpenedOrLastAskedBeforeItsLogin) {
   Start();
   auto& idle = Connect();
+  auto& asking = Connect();
   auto& refused = Connect();
   auto& player = LogIn("player");
   const Wire::LoginReq empty;
-  // Each login request, refused or not, gives another ten seconds; other requests do not.
+  const auto isOpen = [&](ProtocolClient& client) {
+    Flush(player);
+    client.Read();
+    return !client.isClosed;
+  };
+  // Each request, a refused login too, gives another ten seconds: over a slow link, each of those
+  // that lead to the login takes seconds. The idle one's answers to pings do not.
   Step(9 * 30);
-  Flush(idle);
+  Flush(asking);
   EXPECT_EQ(refused.ErrorOf(1001, empty), 1001);
   Step(30);
   PumpUntil([&] { return idle.isClosed; });
   Step(8 * 30);
+  EXPECT_EQ(asking.ErrorOf(1004, Wire::ClientConfigGetReq()), 0);
   EXPECT_EQ(refused.ErrorOf(1001, empty), 1001);
   Step(9 * 30);
-  Flush(refused);
-  EXPECT_FALSE(refused.isClosed);
+  EXPECT_TRUE(isOpen(asking));
+  EXPECT_TRUE(isOpen(refused));
   Step(30);
-  PumpUntil([&] { return refused.isClosed; });
-  Flush(player);
-  EXPECT_FALSE(player.isClosed);
+  PumpUntil([&] { return asking.isClosed && refused.isClosed; });
+  EXPECT_TRUE(isOpen(player));
 }
 
 TEST_F(Lobby, RefusesRequestsInAnotherNameOrAboutAnotherSeason) {

@@ -147,7 +147,8 @@ ServerTest::Server::Server(const Ovanta::Server::Lobby::Options& options,
                            std::function<std::chrono::steady_clock::time_point()> clock)
     : listener(context, {asio::ip::address_v4::loopback(), 0},
                Ovanta::Server::Listener::kDefaultMostConnections,
-               Ovanta::Server::Listener::kDefaultMostWaitingPerAddress, std::move(clock)),
+               Ovanta::Server::Listener::kDefaultMostWaitingPerAddress,
+               Ovanta::Server::Listener::kDefaultMostPerAddress, std::move(clock)),
       lobby(options) {}
 
 void ServerTest::Pump() {
@@ -165,7 +166,8 @@ void ServerTest::Start(const std::string& seasonJson, const std::string& gameJso
                                                  .configFolder = folder.Path() / "config",
                                                  .seed = 7,
                                                  .clock = [this] { return now; },
-                                                 .steadyClock = [this] { return steadyNow; }},
+                                                 .steadyClock = [this] { return steadyNow; },
+                                                 .mostAccounts = mostAccounts},
                   [this] { return steadyNow; });
 }
 

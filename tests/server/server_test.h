@@ -113,6 +113,8 @@ class ServerTest : public testing::Test {
  protected:
   /// Starts the server, or starts it afresh on the same data.
   void Start(const std::string& seasonJson = "{}", const std::string& gameJson = "{}");
+  /// Stops the server, which closes its files.
+  void Stop() { _server.reset(); }
   ProtocolClient& Connect(const std::string& from = "127.0.0.1");
   ProtocolClient& LogIn(const std::string& key);
 
@@ -134,6 +136,7 @@ class ServerTest : public testing::Test {
   /// The clock of the sockets' and the lobby's time spans, which each frame of `Step` moves on by a
   /// frame: a test may move it on too.
   std::chrono::steady_clock::time_point steadyNow;
+  int mostAccounts = Ovanta::Server::Accounts::kDefaultMostAccounts;
 
  private:
   friend class ProtocolClient;

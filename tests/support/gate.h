@@ -15,12 +15,27 @@ class Gate {
     _changed.notify_all();
     _changed.wait_for(lock, kPatience, [&] { return _isOpen; });
     ++_departures;
+    _changed.notify_all();
   }
 
   void Open() {
     const std::scoped_lock lock(_mutex);
     _isOpen = true;
     _changed.notify_all();
+  }
+
+  /// Lets those that it holds go, waits for them to leave, and closes it again with no count, so
+  /// that a test that runs twice finds it as the first run did.
+  [[nodiscard]] bool Reset() {
+    std::unique_lock lock(_mutex);
+    _isOpen = true;
+    _changed.notify_all();
+    const bool isEmpty =
+        _changed.wait_for(lock, kPatience, [&] { return _departures == _arrivals; });
+    _arrivals = 0;
+    _departures = 0;
+    _isOpen = false;
+    return isEmpty;
   }
 
   /// Waits, without frames, for another thread to come.

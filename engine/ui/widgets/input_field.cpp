@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kBlinkSeconds = 1.06;
 
-bool IsControl(char16_t unit) { return unit < u' ' || unit == 0x7F; }
+bool IsControl(char32_t character) { return character < U' ' || character == 0x7F; }
 
 }  // namespace
 
@@ -164,13 +164,13 @@ void InputField::Insert(std::string_view entered) {
   const auto [from, to] = Selection();
   Replace(from, to, {});
   for (std::size_t at = 0; at < units.size();) {
-    // The two halves of a pair go in together or not at all.
-    std::u16string character = units.substr(at, U16_IS_LEAD(units[at]) ? 2 : 1);
-    at += character.size();
-    for (char16_t& unit : character) {
-      if (onValidateInput && !IsControl(unit)) unit = onValidateInput(text, _caretIndex, unit);
-    }
-    if (std::ranges::none_of(character, IsControl)) Replace(_caretIndex, _caretIndex, character);
+    // The validator sees a whole character, so the two halves of a pair go in together or not at
+    // all.
+    char32_t character = 0;
+    U16_NEXT(units.data(), at, units.size(), character);
+    if (IsControl(character)) continue;
+    if (onValidateInput) character = onValidateInput(text, _caretIndex, character);
+    if (character != 0) Replace(_caretIndex, _caretIndex, ToUtf16(character));
   }
 }
 

@@ -14,8 +14,9 @@ class Text;
 /// shortcuts select all of it, and copy, cut and paste through the clipboard.
 class InputField : public Selectable {
  public:
-  /// Given the content so far, the place and a UTF-16 unit, returns the unit to insert, or 0.
-  using Validator = std::function<char16_t(const std::string& text, int charIndex, char16_t added)>;
+  /// Given the content so far, the place in UTF-16 units and a character, returns the character to
+  /// insert, or 0.
+  using Validator = std::function<char32_t(const std::string& text, int charIndex, char32_t added)>;
 
   static void Describe(TypeBuilder<InputField>& type);
 

@@ -15,6 +15,8 @@ class IAttachControlHelper {
   virtual void Dispose() = 0;
   virtual void OnEvent(const IAttachEventArg& arg) = 0;
   virtual std::optional<Metadata::AttachMetadata> Serialize() = 0;
+  /// Whether it follows the pointer, on no place of the body, and so is not yet the creature's.
+  virtual bool IsInHand() const { return false; }
 };
 
 namespace AttachControlHelperFactory {

@@ -2,13 +2,11 @@
 
 #include "engine/input/input.h"
 #include "game/body/body_controller.h"
-#include "game/body/editor/biology_editor.h"
 #include "game/body/placement/dynamic_body_contactor.h"
 #include "game/core/game.h"
 #include "game/core/numbers/narrow.h"
 #include "game/core/util/game_utils.h"
 #include "game/flow/dialogs/dna_tip_toast.h"
-#include "toolkit/ioc/container_extensions.h"
 
 namespace Ovanta::Body {
 
@@ -51,9 +49,7 @@ void EditorAttachControlHelper::StartOnSkin(const Metadata::AttachMetadata& meta
 
 void EditorAttachControlHelper::OnUpdate() {
   AttachControlHelperBase::OnUpdate();
-  if (entry && IsInHand() && IOC::Exists<EditMode::BiologyEditor>(Game::Context())) {
-    Game::Make<EditMode::BiologyEditor>()->KeepWithin(entry->GetTransform());
-  }
+  if (entry && IsInHand()) body->onPartInHand(entry->GetTransform());
 }
 
 bool EditorAttachControlHelper::IsInHand() const {
@@ -105,12 +101,9 @@ void EditorAttachControlHelper::ShowPrice(int sign) const {
   const auto* config = Util::GameUtils::GetDataConfig(*controller, controller->GameMode());
   if (config == nullptr || config->price == 0) return;
   // Where the part was let go, and never over the controls around the creature.
-  std::optional<Rect> area;
-  if (IOC::Exists<EditMode::BiologyEditor>(Game::Context())) {
-    area = Game::Make<EditMode::BiologyEditor>()->FreeArea();
-  }
   UI::DnaTipToast::ShowAtScreenPosition(Input::Instance().MousePosition(),
-                                        Config::Narrow(std::int64_t{sign} * config->price), area);
+                                        Config::Narrow(std::int64_t{sign} * config->price),
+                                        body->freeArea);
 }
 
 }  // namespace Ovanta::Body

@@ -12,14 +12,13 @@ class EditorAttachControlHelper final : public AttachControlHelperBase {
  public:
   void Initialize(AttachController& part, const AttachBuildContext& context) override;
   std::optional<Metadata::AttachMetadata> Serialize() override;
-  /// Follows the pointer, on no place of the body.
-  bool IsInHand() const;
+  bool IsInHand() const override;
 
  private:
   void StartInHand();
   void StartOnSkin(const Metadata::AttachMetadata& metadata);
   DynamicBodyContactor& Placement() const;
-  /// A part in the hand is drawn where the pointer holds it, but never over the controls.
+  /// A part in the hand is drawn where the pointer holds it, and then left to the editor.
   void OnUpdate() override;
 
   void OnSelectStateChange(bool selected) const;

@@ -5,9 +5,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "game/body/attach/attach_control_helper.h"
 #include "game/body/attach/attach_controller.h"
-#include "game/body/attach/editor_attach_control_helper.h"
 #include "game/body/shown_extent.h"
+#include "game/body/skin/model_util.h"
 #include "game/core/config/client_config.h"
 #include "game/core/game.h"
 #include "game/core/numbers/narrow.h"
@@ -46,6 +47,7 @@ void BiologyEditor::Init(const InitArg& arg) {
   _disposables.Add(_body->onAttachesEdited.Subscribe({this, &BiologyEditor::UpdateProperty}));
   _disposables.Add(_body->onAttachesEdited.Subscribe({this, [this] { _isRefitting = true; }}));
   _disposables.Add(_body->onMeshChanged.Subscribe({this, [this] { _isRefitting = true; }}));
+  _disposables.Add(_body->onPartInHand.Subscribe({this, &BiologyEditor::KeepWithin}));
   _disposables.Add(
       Selection::OnSelectItemChanged().Subscribe({this, &BiologyEditor::OnSelectionChanged}));
   IOC::WithSingleton(Game::Context(), Ref(this));
@@ -75,6 +77,7 @@ void BiologyEditor::PlaceBody(Vector2 position, Vector2 room) {
   _roomCentre = position;
   FitBody(room);
   _body->SetPosition({position + _shift, _body->Position().z});
+  _body->freeArea = FreeArea();
   PlaceHandles();
 }
 
@@ -97,25 +100,52 @@ void BiologyEditor::FitBody(Vector2 room) {
     _shownPose = std::move(pose);
     _extent = ShownExtent(Shown(), _body->Position());
   }
-  const auto [low, high] = _extent;
-  const Vector2 size = high - low;
-  if (size.x <= 0 || size.y <= 0) return;
   Transform& transform = GetTransform();
   const float scale = transform.LocalScale().x;
-  const Vector2 ratio = room / size;
-  const float fitting = std::min(1.0F, scale * std::min(ratio.x, ratio.y));
-  // While held, only once it reaches well over the room's edge, since each fit moves the body
-  // under the pointer.
-  const Vector2 edge = room / 2.0F + room * kHeldOverreach;
-  const bool overreaches = glm::any(glm::lessThan(_shift + low, -edge)) ||
-                           glm::any(glm::greaterThan(_shift + high, edge));
-  const bool isShrinking = fitting < scale && (!isHeld || overreaches);
+  const std::optional<Fit> fit = FitInto(_extent, room, 1 / scale);
+  if (!fit) return;
   const bool isRefitting = !isHeld && std::exchange(_isRefitting, false);
-  if (isShrinking || isRefitting) {
-    transform.SetLocalScale(Vector3(fitting));
-    // What it shows is centred, and not the body, since parts may reach out on one side only.
-    _shift = -(low + high) / 2.0F * (fitting / scale);
+  if (isRefitting || (!isHeld && fit->scale < 1)) {
+    transform.SetLocalScale(Vector3(scale * fit->scale));
+    _shift = fit->shift;
+    return;
   }
+  // While held, only once it reaches well over the room's edge, since a flapping fin would
+  // otherwise shrink it at every stroke.
+  const auto [low, high] = _extent;
+  const Rect shown = Rect::FromCorners(_shift + low, _shift + high);
+  const Vector2 overreach = room * kHeldOverreach;
+  const Rect tolerated = Rect::FromCorners(-room / 2.0F - overreach, room / 2.0F + overreach);
+  if (fit->scale >= 1 || tolerated.Encloses(shown)) return;
+  ShrinkAboutThePointer(fit->scale, Rect::FromCorners(-room / 2.0F, room / 2.0F));
+}
+
+void BiologyEditor::ShrinkAboutThePointer(float fitting, const Rect& room) {
+  // The place of the body that the pointer holds stays under it, so that a part held on the body
+  // stays there: the creature shrinks toward it, as far as keeps it in the room. Where the pointer
+  // lies so near the edge that that would take it to a speck, it shrinks half as much again as
+  // its size asks, and moves as little as keeps it in.
+  const Vector2 pointer =
+      glm::clamp(Vector2(ModelUtil::ScreenToWorldPoint(*Camera::Main(), _body->Position(),
+                                                       Input::Instance().MousePosition())) -
+                     _roomCentre,
+                 room.Min(), room.Max());
+  const auto [low, high] = _extent;
+  float shrink = fitting;
+  for (const auto& [edge, reach] : {std::pair(room.Min(), _shift + low - pointer),
+                                    std::pair(room.Max(), _shift + high - pointer)}) {
+    for (int axis = 0; axis < 2; ++axis) {
+      const float gap = edge[axis] - pointer[axis];
+      if (reach[axis] * gap > 0 && std::abs(reach[axis]) > std::abs(gap)) {
+        shrink = std::min(shrink, gap / reach[axis]);
+      }
+    }
+  }
+  shrink = std::max(shrink, fitting / 2);
+  GetTransform().SetLocalScale(GetTransform().LocalScale() * shrink);
+  _shift = pointer - (pointer - _shift) * shrink;
+  const Rect shown = Rect::FromCorners(_shift + low * shrink, _shift + high * shrink);
+  _shift += ClampInside(shown, room).Min() - shown.Min();
 }
 
 void BiologyEditor::KeepWithin(Transform& part) const {
@@ -123,17 +153,18 @@ void BiologyEditor::KeepWithin(Transform& part) const {
   const auto [low, high] =
       ShownExtent(part.GetSceneObject().GetComponentsInChildren<Renderer>(), Vector2(at));
   if (high.x < low.x) return;
-  const Vector2 from = _roomCentre - _room / 2.0F - low;
-  const Vector2 to = glm::max(from, _roomCentre + _room / 2.0F - high);
-  part.SetPosition({glm::clamp(Vector2(at), from, to), at.z});
+  const Rect shown = Rect::FromCorners(Vector2(at) + low, Vector2(at) + high);
+  const Rect room = Rect::FromCorners(_roomCentre - _room / 2.0F, _roomCentre + _room / 2.0F);
+  part.SetPosition({Vector2(at) + ClampInside(shown, room).Min() - shown.Min(), at.z});
 }
 
 std::vector<Ref<Renderer>> BiologyEditor::Shown() const {
   std::vector<Ref<Renderer>> shown;
   std::vector<Ref<Transform>> inHand;
   for (const auto& part : _body->Attaches()) {
-    const auto* helper = dynamic_cast<const EditorAttachControlHelper*>(part->Helper().get());
-    if (helper != nullptr && helper->IsInHand()) inHand.push_back(part->Entry()->GetTransform());
+    if (part->Helper() && part->Helper()->IsInHand()) {
+      inHand.push_back(part->Entry()->GetTransform());
+    }
   }
   // A part in the player's hand is not yet the creature's.
   for (auto& renderer : _body->GetSceneObject().GetComponentsInChildren<Renderer>()) {
@@ -194,6 +225,7 @@ void BiologyEditor::FinishEditBody(bool isConfirm) {
 void BiologyEditor::OnDestroy() {
   _disposables.Dispose();
   if (Game::IsQuit()) return;
+  if (_body) _body->freeArea.reset();
   if (_body) _body->SetDefault();
   IOC::Remove<BiologyEditor>(Game::Context());
 }

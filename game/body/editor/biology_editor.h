@@ -53,8 +53,6 @@ class BiologyEditor final : public Component, public Tasks::ICompleteHandler<Edi
   void PlaceBody(Vector2 position, Vector2 room);
   /// Where on the screen that room lies.
   Rect FreeArea() const;
-  /// Moves a part in the player's hand as little as keeps all of it in the room.
-  void KeepWithin(Transform& part) const;
 
   /// In the scale mode the body holds still, and handles change its shape.
   bool IsScaleMode() const { return _isScaleMode; }
@@ -70,6 +68,8 @@ class BiologyEditor final : public Component, public Tasks::ICompleteHandler<Edi
  private:
   void OnDestroy() override;
   void OnSelectionChanged();
+  /// Moves a part in the player's hand as little as keeps all of it in the room.
+  void KeepWithin(Transform& part) const;
   void PlaceHandles();
   /// The body and its parts, but not a part in the player's hand.
   std::vector<Ref<Renderer>> Shown() const;
@@ -77,6 +77,9 @@ class BiologyEditor final : public Component, public Tasks::ICompleteHandler<Edi
   /// bones bend it and how far its shapes swell it.
   std::vector<float> ShownPose() const;
   void FitBody(Vector2 room);
+  /// While the pointer is held: at most `fitting` times as large, in `room`, from the room's
+  /// centre.
+  void ShrinkAboutThePointer(float fitting, const Rect& room);
 
   Ref<Ovanta::Body::BodyScaleHandleGroup> scaleHandles;
 

@@ -1,24 +1,12 @@
 #include "game/body/placement/dynamic_body_contactor.h"
 
-#include <ranges>
-
-#include "engine/animation/animator.h"
-#include "engine/animation/animator_controller.h"
-#include "engine/animation/channel_binding.h"
-#include "engine/animation/layer_player.h"
-#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/skinned_mesh_renderer.h"
-#include "engine/scene/scene_object.h"
 #include "game/body/attach/attach_entry.h"
 #include "game/body/body_controller.h"
 #include "game/body/skin/model_util.h"
 #include "game/core/game.h"
 #include "game/core/global_events.h"
-#include "game/core/names.h"
-#include "toolkit/assets/asset.h"
 #include "toolkit/ui/input_axes/input_axis_provider.h"
 
 namespace Ovanta::Body {
@@ -30,6 +18,9 @@ namespace {
 constexpr float kSnapRayLength = 20;
 /// The pointer moves just in front of the body's middle.
 constexpr Vector3 kPointerLift{0, 0, -0.01F};
+/// How far a pair that parts sideways from the spine keeps from the midline, so that its base never
+/// touches its copy's: about a pixel of the editor.
+constexpr float kClearance = 0.02F;
 
 void Snap(const Ray& ray, Vector3 normal, RaycastHit& hit) {
   hit = ModelUtil::RayCastBody(ray).value_or(hit);
@@ -42,164 +33,6 @@ bool IsOnEnd(Vector3 outward, Vector3 point, const Transform& body, float fuseAn
   if (Angle(point - centre, outward) > fuseAngle) return false;
   Snap({centre + outward * kSnapRayLength * ModelUtil::DrawnScale(body), -outward}, outward, hit);
   return true;
-}
-
-/// The states that a layer passes through of itself, while the part lies on the body: the first,
-/// and those that its states lead on to. Those that any state jumps to are what the part does on an
-/// event, such as its action and the bounce with which it arrives, and last only a moment.
-std::vector<const AnimatorState*> StillStates(const AnimatorLayer& layer) {
-  std::vector<const AnimatorState*> still;
-  if (layer.states.empty()) return still;
-  still.push_back(&layer.states.front());
-  for (std::size_t next = 0; next < still.size(); ++next) {
-    for (const AnimatorTransition& transition : still[next]->transitions) {
-      const AnimatorState* to = &layer.states.at(static_cast<std::size_t>(transition.target));
-      if (std::ranges::find(still, to) == still.end()) still.push_back(to);
-    }
-  }
-  return still;
-}
-
-/// Times sampled over a cycle of each still state of the first layer, and of the other layers'
-/// still states against each of them: enough that a swing peaks within a hundredth of its reach of
-/// a sample.
-constexpr int kSamples = 24;
-constexpr int kSamplesBeside = 12;
-
-/// Whether a vertex belongs to what the part blows off, such as a spout's bubbles, which drift away
-/// and are no longer the part.
-bool IsBlownOff(const SkinnedMeshRenderer& skin, const MeshData& mesh, std::size_t vertex) {
-  if (mesh.boneWeights.empty()) return false;
-  return std::ranges::any_of(mesh.boneWeights[vertex], [&](const BoneWeight& bound) {
-    const auto& bone = skin.Bones().at(static_cast<std::size_t>(bound.boneIndex));
-    return bound.weight > 0 && bone->GetSceneObject().Name().starts_with("Bubble");
-  });
-}
-
-/// Adds the vertices of the part as it is posed now, in its own space.
-void AddPosed(const SceneObject& part, std::vector<Vector3>& shape) {
-  const Matrix4 toPart = part.GetTransform().WorldToLocal();
-  for (const auto& shown : part.GetComponentsInChildren<Renderer>(true)) {
-    if (const auto skin = shown.As<SkinnedMeshRenderer>()) {
-      if (!skin->SharedMesh()) continue;
-      const MeshData& mesh = skin->SharedMesh()->Data();
-      const Matrix4 toPartFromMesh = toPart * skin->GetTransform().LocalToWorld();
-      const std::vector<Vector3> baked = skin->BakeMesh().vertices;
-      for (std::size_t i = 0; i < baked.size(); ++i) {
-        if (!IsBlownOff(*skin, mesh, i)) shape.push_back(MultiplyPoint(toPartFromMesh, baked[i]));
-      }
-    } else if (const auto rigid = shown.As<MeshRenderer>(); rigid && rigid->mesh) {
-      const Matrix4 toPartFromMesh = toPart * rigid->GetTransform().LocalToWorld();
-      for (const Vector3& vertex : rigid->mesh->Data().vertices) {
-        shape.push_back(MultiplyPoint(toPartFromMesh, vertex));
-      }
-    }
-  }
-}
-
-/// The corners of the outline of the points as seen along the view, each with its own depth. A part
-/// is only ever turned about the view, so how far it reaches to either side is how far these do.
-std::vector<Vector3> Outline(std::vector<Vector3> points) {
-  std::ranges::sort(points,
-                    [](Vector3 a, Vector3 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-  if (points.size() < 3) return points;
-  const auto turn = [](Vector3 o, Vector3 a, Vector3 b) {
-    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-  };
-  std::vector<Vector3> outline(points.size() * 2);
-  std::size_t count = 0;
-  for (const Vector3& point : points) {
-    while (count >= 2 && turn(outline[count - 2], outline[count - 1], point) <= 0) --count;
-    outline[count++] = point;
-  }
-  const std::size_t lower = count + 1;
-  for (auto it = std::next(points.rbegin()); it != points.rend(); ++it) {
-    while (count >= lower && turn(outline[count - 2], outline[count - 1], *it) <= 0) --count;
-    outline[count++] = *it;
-  }
-  outline.resize(count - 1);
-  return outline;
-}
-
-/// The space that a part of that kind sweeps through in the editor, in its own space: its base and
-/// all, where the box that the player picks it by leaves the base out, and as far as each of its
-/// clips takes it. It scales with the part, so one measure serves each kind.
-std::vector<Vector3> MeasureSweptShape(std::string_view attachType) {
-  const auto sculpted =
-      AssetManagement::Asset::Load<SceneObject>(Prefix::AttachTemplate(attachType));
-  std::vector<Vector3> shape;
-  if (!sculpted) return shape;
-  AddPosed(*sculpted, shape);
-  const auto animator = sculpted->GetComponent<Animator>();
-  const AnimatorController* controller = animator ? animator->Controller() : nullptr;
-  if (controller == nullptr || controller->Layers().empty()) return Outline(std::move(shape));
-
-  std::vector<ChannelBinding> bindings;
-  std::vector<Vector4> rest;
-  for (const AnimationChannel& channel : controller->Channels()) {
-    ChannelBinding& binding = bindings.emplace_back();
-    Log::Guarded([&] { binding = ChannelBinding(channel, *sculpted); });
-    rest.push_back(binding.Rest());
-  }
-  std::vector<double> values;
-  for (const AnimatorParameter& parameter : controller->Parameters()) {
-    values.push_back(parameter.defaultBool ? 1 : parameter.defaultFloat);
-  }
-  // A player of each layer in each of its still states, past its fade so that it shows that state
-  // alone. The first layer carries the whole part, and the others move pieces of it.
-  std::vector<const AnimationEvent*> events;
-  const auto playersOf = [&](const AnimatorLayer& layer) {
-    std::vector<LayerPlayer> players;
-    for (const AnimatorState* state : StillStates(layer)) {
-      if (state->clips.empty()) continue;
-      LayerPlayer& player = players.emplace_back(layer, rest.size());
-      player.Play(state->fullPathHash, 0);
-      player.Advance(state->fade + 1, values, events);
-    }
-    return players;
-  };
-  std::vector<LayerPlayer> leading = playersOf(controller->Layers().front());
-  std::vector<std::vector<LayerPlayer>> beside;
-  for (const AnimatorLayer& layer : controller->Layers() | std::views::drop(1)) {
-    if (auto players = playersOf(layer); !players.empty()) beside.push_back(std::move(players));
-  }
-  std::size_t besideStates = 1;
-  for (const auto& players : beside) besideStates = std::max(besideStates, players.size());
-  const auto playAt = [](LayerPlayer& player, int sample, int samples) {
-    player.Play(player.State().fullPathHash, static_cast<double>(sample) / samples);
-  };
-  // Each other layer takes each of its still states, and each time of it, against each time of
-  // each of the first layer's.
-  std::vector<Vector4> pose;
-  for (LayerPlayer& lead : leading) {
-    for (int at = 0; at < kSamples; ++at) {
-      for (std::size_t variant = 0; variant < besideStates; ++variant) {
-        for (int besideAt = 0; besideAt < (beside.empty() ? 1 : kSamplesBeside); ++besideAt) {
-          pose = rest;
-          playAt(lead, at, kSamples);
-          lead.Apply(pose, rest);
-          for (auto& players : beside) {
-            LayerPlayer& other = players[variant % players.size()];
-            playAt(other, besideAt, kSamplesBeside);
-            other.Apply(pose, rest);
-          }
-          for (std::size_t i = 0; i < bindings.size(); ++i) bindings[i].Write(pose[i]);
-          AddPosed(*sculpted, shape);
-        }
-      }
-    }
-  }
-  // The template is shared: it is left at rest.
-  for (std::size_t i = 0; i < bindings.size(); ++i) bindings[i].Write(rest[i]);
-  return Outline(std::move(shape));
-}
-
-/// Measured once for each kind.
-const std::vector<Vector3>& SweptShape(const std::string& attachType) {
-  static std::map<std::string, std::vector<Vector3>, std::less<>> measured;
-  const auto found = measured.find(attachType);
-  if (found != measured.end()) return found->second;
-  return measured.emplace(attachType, MeasureSweptShape(attachType)).first->second;
 }
 
 }  // namespace
@@ -239,7 +72,7 @@ void DynamicBodyContactor::Contact(const Ref<AttachEntry>& entry) {
   _transform = entry->GetTransform();
   _defaultNormal = _transform->Up();
   _pointDetector = PointDetectorFor(entry->attachDirection);
-  _shape = &SweptShape(entry->attachType);
+  _shape = &MeasuredSweptShape(entry->attachType);
   _drags = entry->OnMouseDrag.Subscribe({this, [this](Vector3) { StartDragging(); }});
   _bakes = EventSystem::Subscribe<>(*Game::Events(),
                                     Events::GlobalEvents::Keys::BiologyEditorBodyMeshChanged,
@@ -394,7 +227,7 @@ bool DynamicBodyContactor::MoveOut(Vector3 pointer, RaycastHit& hit) const {
   const auto clearAt = [&](float share) {
     const std::optional<RaycastHit> moved = _pointDetector(pointer + outward * share, body);
     if (moved) PlaceAt(*moved);
-    return moved && !ReachesItsCopy() ? moved : std::nullopt;
+    return moved && !ReachesItsCopy(Reach::Arriving) ? moved : std::nullopt;
   };
   std::optional<RaycastHit> clear = clearAt(1);
   if (!clear) {
@@ -437,17 +270,19 @@ void DynamicBodyContactor::PlaceAt(const RaycastHit& hit) const {
                                 : LookRotation(kForward, hit.normal));
 }
 
-bool DynamicBodyContactor::ReachesItsCopy() const {
+bool DynamicBodyContactor::ReachesItsCopy(Reach reach) const {
   // The copy is the part's mirror image across the midline, so the two meet exactly when the part
   // reaches over that plane.
   const Transform& body = _body->GetTransform();
-  const float midline = glm::dot(body.Position(), body.Right());
+  const float clearance = reach == Reach::Arriving ? kClearance * ModelUtil::DrawnScale(body) : 0;
+  const float midline = glm::dot(body.Position(), body.Right()) - clearance;
   if (_shape == nullptr) return false;
+  const std::vector<Vector3>& shape = reach == Reach::Arriving ? _shape->arriving : _shape->resting;
   // The plane is brought into the part's space rather than each point out of it.
   const Matrix4& toWorld = _transform->LocalToWorld();
   const Vector3 across = glm::transpose(glm::mat3(toWorld)) * body.Right();
   const float fromPart = midline - glm::dot(Vector3(toWorld[3]), body.Right());
-  return std::ranges::any_of(*_shape,
+  return std::ranges::any_of(shape,
                              [&](Vector3 vertex) { return glm::dot(vertex, across) > fromPart; });
 }
 

@@ -7,6 +7,7 @@
 #include "game/body/attach/attach_events.h"
 #include "game/body/attach/attach_kinds.h"
 #include "game/body/placement/attach_contactor.h"
+#include "game/body/placement/swept_shape.h"
 #include "game/body/skin/virtual_vertex.h"
 
 namespace Ovanta::Body {
@@ -74,8 +75,13 @@ class DynamicBodyContactor final : public Trackable,
   void Join(Vector3 pointer, RaycastHit& hit);
   void KeepClearOfItsCopy();
   void PlaceAt(const RaycastHit& hit) const;
+  enum class Reach {
+    Resting,
+    /// Also as it arrives, and with a pixel to spare, for a pair that lies base to base.
+    Arriving
+  };
   /// Whether the part, which lies on the body's left, reaches over the midline to its copy.
-  bool ReachesItsCopy() const;
+  bool ReachesItsCopy(Reach reach = Reach::Resting) const;
   bool IsResting() const { return _isAttached && !_isMouseDragging && !_vertex.IsDefault(); }
   TransformInfo RestingPose() const;
 
@@ -92,8 +98,8 @@ class DynamicBodyContactor final : public Trackable,
   bool _isMouseDragging = false;
   bool _isFuse = false;
   VirtualVertex _vertex;
-  /// The outline of the space it sweeps through, in its own space, shared by its kind.
-  const std::vector<Vector3>* _shape = nullptr;
+  /// The outline of the space it sweeps through, shared by its kind.
+  const SweptShape* _shape = nullptr;
   /// The body's shape when the part was last seen clear of its copy at rest.
   std::vector<float> _shapeKeptClear;
 };

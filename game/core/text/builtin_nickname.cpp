@@ -22,10 +22,31 @@ std::string Random() {
   return Create(first, Engine::Random::Range(1, Phase2Count + 1));
 }
 
-std::string Random(int seed) {
+namespace {
+
+/// The seed's two words, as an index of the pool from 0.
+int PoolIndex(int seed) {
   SeededRandom random(seed);
   const int first = random.Next(1, Phase1Count + 1);
-  return Create(first, random.Next(1, Phase2Count + 1));
+  return ((first - 1) * Phase2Count) + random.Next(1, Phase2Count + 1) - 1;
+}
+
+std::string AtPoolIndex(int index) {
+  return Create((index / Phase2Count) + 1, (index % Phase2Count) + 1);
+}
+
+}  // namespace
+
+std::string Random(int seed) { return AtPoolIndex(PoolIndex(seed)); }
+
+std::string Untaken(int seed, const std::function<bool(const std::string&)>& isTaken) {
+  constexpr int kPool = Phase1Count * Phase2Count;
+  const int start = PoolIndex(seed);
+  for (int step = 0; step < kPool; ++step) {
+    std::string name = AtPoolIndex((start + step) % kPool);
+    if (!isTaken(name)) return name;
+  }
+  return AtPoolIndex(start);
 }
 
 }  // namespace Ovanta::Util::BuiltinNickname

@@ -60,12 +60,10 @@ Vector2 DnaTipToast::KeptWithin(Vector2 position, const Rect& area) {
     element->Arrange();
   }
   const Vector2 half = labelTransform->GetRect().Size() / 2.0F;
-  const Vector2 low = area.Min() + half;
-  const Vector2 high = glm::max(low, area.Max() - half);
-  const Vector2 kept = glm::clamp(position, low, high);
+  const Rect kept = ClampInside(Rect::FromCorners(position - half, position + half), area);
   // It rises only as far as the area lets it.
-  _rise = std::min(floatingHeight, high.y - kept.y);
-  return kept;
+  _rise = std::clamp(area.Max().y - kept.Max().y, 0.0F, floatingHeight);
+  return kept.Center();
 }
 
 DnaTipToast& DnaTipToast::Add(int number) {

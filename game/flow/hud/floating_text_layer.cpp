@@ -17,10 +17,29 @@ bool Overlap(const Rect& a, const Rect& b) {
   return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
 }
 
-bool Inside(const Rect& inner, const Rect& outer) {
-  constexpr float kSlack = 0.5F;
-  return glm::all(glm::greaterThanEqual(inner.Min(), outer.Min() - kSlack)) &&
-         glm::all(glm::lessThanEqual(inner.Max(), outer.Max() + kSlack));
+Rect Union(const Rect& a, const Rect& b) {
+  return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
+/// Where a panel shows this frame: its own rectangle and whatever it holds, such as the rows of a
+/// list that grew past it, laid out as they will be drawn.
+Rect ShownRectOf(const RectTransform& panel) {
+  ArrangeNow(panel.GetTransform());
+  Rect shown = ScreenRectOf(panel);
+  for (const Ref<Graphic>& graphic : panel.GetSceneObject().GetComponentsInChildren<Graphic>()) {
+    if (graphic->Enabled()) shown = Union(shown, ScreenRectOf(graphic->GetRectTransform()));
+  }
+  return shown;
+}
+
+Rect WindowRect() { return Rect::FromCorners({}, Vector2(Screen::Instance().Size())); }
+
+/// Whole inside the window, allowing for the rounding of a placement in canvas units.
+bool IsWhollyInside(const Rect& rect, const Rect& window) {
+  constexpr float kRounding = 0.01F;
+  return Rect{window.x - kRounding, window.y - kRounding, window.width + (2 * kRounding),
+              window.height + (2 * kRounding)}
+      .Encloses(rect);
 }
 
 }  // namespace
@@ -41,11 +60,8 @@ void FloatingTextView::SetWhole(bool whole) {
 
 Rect FloatingTextView::ScreenRect() const {
   Rect rect = ScreenRectOf(text->GetRectTransform());
-  const auto add = [&](const Rect& other) {
-    rect = Rect::FromCorners(glm::min(rect.Min(), other.Min()), glm::max(rect.Max(), other.Max()));
-  };
-  if (genToken->Visible()) add(ScreenRectOf(genToken->target->GetRectTransform()));
-  if (EnableToken()) add(ScreenRectOf(token->GetRectTransform()));
+  if (genToken->Visible()) rect = Union(rect, ScreenRectOf(genToken->target->GetRectTransform()));
+  if (EnableToken()) rect = Union(rect, ScreenRectOf(token->GetRectTransform()));
   return rect;
 }
 
@@ -57,6 +73,11 @@ void FloatingTextView::FadeTo(float alpha) {
   }
   const float step = Time::DeltaTime() / kFadeSeconds;
   group->alpha = std::clamp(alpha, group->alpha - step, group->alpha + step);
+}
+
+void FloatingTextView::Hide() {
+  group->alpha = 0;
+  _isNew = false;
 }
 
 void FloatingTextView::OnCollect() {
@@ -104,6 +125,11 @@ void FloatingTextLayer::GiveWay() {
       if (entry.view->EnableToken() == followed) views.push_back(entry.view);
     }
   }
+  std::vector<Rect> panels;
+  for (const Ref<RectTransform>& cover : covers) {
+    if (cover->GetSceneObject().ActiveInHierarchy()) panels.push_back(ShownRectOf(*cover));
+  }
+  const Rect window = WindowRect();
   // A label over the followed one goes out, so that the followed name always reads, and so does one
   // that crowds an earlier one: even faint, two names over each other read as neither.
   std::vector<Rect> shown;
@@ -113,15 +139,16 @@ void FloatingTextLayer::GiveWay() {
     if (isFollowed) view->GetTransform().SetSiblingIndex(container->ChildCount());
     const Rect rect = view->ScreenRect();
     const auto overlaps = [&](const Rect& other) { return Overlap(rect, other); };
-    const bool isCovered = std::ranges::any_of(covers, [&](const Ref<RectTransform>& cover) {
-      return cover->GetSceneObject().ActiveInHierarchy() && Overlap(rect, ScreenRectOf(*cover));
-    });
+    // A label that the window would cut or that a panel would cover goes at once, not by a fade,
+    // since a fading label is still seen.
+    if (!IsWhollyInside(rect, window) || std::ranges::any_of(panels, overlaps)) {
+      view->Hide();
+      continue;
+    }
     const bool isOverFollowed = !isFollowed && std::ranges::any_of(followedShown, overlaps);
     const bool isCrowded = std::ranges::any_of(shown, overlaps);
-    // A label that the window would cut is not shown at all.
-    const bool isCut = !Inside(rect, Rect::FromCorners({}, Vector2(Screen::Instance().Size())));
-    view->FadeTo(isCovered || isOverFollowed || isCrowded || isCut ? 0 : 1);
-    if (isCovered || isCrowded || isCut) continue;
+    view->FadeTo(isOverFollowed || isCrowded ? 0 : 1);
+    if (isCrowded) continue;
     shown.push_back(rect);
     if (isFollowed) followedShown.push_back(rect);
   }
@@ -138,17 +165,16 @@ void FloatingTextLayer::UpdateEntry(const ActorNameEntry& entry) const {
   if (generation != 0) view.SetGeneration(std::to_string(generation));
 
   // The area is measured each time, since the window may have been resized.
-  const Vector2 screen(Screen::Instance().Size());
-  const Vector2 unitsPerPixel = _area->GetRect().Size() / screen;
+  const Rect window = WindowRect();
+  const Vector2 unitsPerPixel = _area->GetRect().Size() / window.Size();
   const Vector3 point = Util::PositionConverter::GetScreenPoint(*entry.worldPositionProvider);
   view.SetPosition(point * Vector3(unitsPerPixel, 1));
   // A creature at the window's edge, or a little past it, keeps its whole name inside the window,
   // moved in by at most the label's own size so that it still touches the creature. One further
   // out keeps its label beside it, out of sight.
-  view.text->Arrange();
+  ArrangeNow(view.GetTransform());
   const Rect rect = view.ScreenRect();
-  const Vector2 inside = glm::max(glm::min(rect.Min(), screen - rect.Size()), Vector2(0));
-  const Vector2 shift = inside - rect.Min();
+  const Vector2 shift = ClampInside(rect, window).Min() - rect.Min();
   if (glm::any(glm::greaterThan(glm::abs(shift), rect.Size()))) return;
   view.SetPosition((point + Vector3(shift, 0)) * Vector3(unitsPerPixel, 1));
 }

@@ -1,5 +1,6 @@
-/// The name labels that follow the creatures in view. Where they crowd, the label of the creature
-/// that the camera follows stays whole and the others fade, and none shows through a panel.
+/// The name labels that follow the creatures in view. A label shows only whole, inside the window
+/// and clear of the panels, in every frame. Where they crowd, the label of the creature that the
+/// camera follows stays whole and the others fade.
 #pragma once
 
 #include <functional>
@@ -33,6 +34,8 @@ class FloatingTextView final : public Component, public ObjectPool::IPoolCollect
   Rect ScreenRect() const;
   /// Its opacity eases toward this.
   void FadeTo(float alpha);
+  /// Out of sight at once.
+  void Hide();
   float Alpha() const { return group->alpha; }
 
   void OnCollect() override;

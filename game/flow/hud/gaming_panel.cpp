@@ -142,7 +142,7 @@ void GamingPanel::OnUpdate() {
   if (!_controller) return;
   UpdateCurrentFocusingAvatar();
   ViewModel& model = Model();
-  model.seasonCountdown.SetValue(_dataBuffer->seasonTimeLeft);
+  if (_dataBuffer->seasonTimeLeft) model.seasonCountdown.SetValue(*_dataBuffer->seasonTimeLeft);
   const auto local = _clientCache->Players().LocalPlayerData();
   if (!local) return;
   model.dna.SetValue({local->dna, local->dnaMax});
@@ -158,24 +158,37 @@ void GamingPanel::OnUpdate() {
     model.hp.SetValue({_targetData->health, _targetProperty->hp.Value()});
     model.energy.SetValue({_targetData->energy, _targetProperty->energy.Value()});
   }
-  if (model.isBreedAbleMode.Value() && _dataBuffer->seasonTimeLeft < local->breedTimeLeft) {
+  const auto timeLeft = _dataBuffer->seasonTimeLeft;
+  if (model.isBreedAbleMode.Value() && timeLeft && *timeLeft < local->breedTimeLeft) {
     model.isBreedAbleMode.SetValue(false);
   }
+}
+
+std::shared_ptr<const GamePlay::BiologyInfo> GamingPanel::FocusedBody(
+    const GamePlay::PlayGroundController& playground) {
+  const auto actor = Game::DataBuffer()->GetDataModel<ActorDataModel>(playground.focusingAvatar);
+  const auto owner = actor ? Game::Cache()->Players().Find(actor->clientId) : nullptr;
+  if (!owner) return nullptr;
+  const auto body = owner->biologyInfos.find(actor->bodyIndex);
+  if (body == owner->biologyInfos.end() || !body->second->bodyMetadata) return nullptr;
+  return body->second;
+}
+
+bool GamingPanel::HasFiguresToShow(const GamePlay::PlayGroundController& playground) {
+  if (FocusedBody(playground)) return true;
+  return Game::DataBuffer()->ActorIdsOf(Game::Cache()->accountInfo.clientId).empty();
 }
 
 void GamingPanel::UpdateCurrentFocusingAvatar() {
   const int id = _controller->focusingAvatar;
   if (id == _current) return;
-  const auto actor = _dataBuffer->GetDataModel<ActorDataModel>(id);
-  const auto owner = actor ? _clientCache->Players().Find(actor->clientId) : nullptr;
-  if (!owner) return;
-  const auto body = owner->biologyInfos.find(actor->bodyIndex);
-  if (body == owner->biologyInfos.end() || !body->second->bodyMetadata) return;
+  const auto body = FocusedBody(*_controller);
+  if (!body) return;
   // Set first, so that a body whose figures cannot be worked out is reported once.
   _current = id;
   _targetData.reset();
-  SetupInfo(*body->second);
-  _targetData = actor;
+  SetupInfo(*body);
+  _targetData = _dataBuffer->GetDataModel<ActorDataModel>(id);
   RefreshFocusIndex();
 }
 

@@ -31,8 +31,9 @@ struct EnterGameContext {
   bool IsConnected = false;
   /// How often the server has turned this login down.
   int loginRefusals = 0;
-  /// Held from the first refusal until a success: meanwhile a lost connection is connected anew
-  /// by the next attempt, and brings no reboot.
+  /// Held while the connection is made and configured, where a loss ends in the dialog about the
+  /// failed connection, and from the first refusal until a success, where the next attempt
+  /// connects anew. Meanwhile a loss brings no reboot of its own.
   ScopedDisposable lossTakenOver;
   /// Cancelled when this login is left.
   CancellationToken entry;

@@ -119,6 +119,9 @@ Task<bool> ConnectToServerPhase::FetchServerSettings(CancellationToken entry) {
 }
 
 void ConnectToServerPhase::OnAfterEnter() {
+  // Until the configuration is in, a connection that is lost has failed as one that was never
+  // made, and the player is told the same: by the dialog, not by the reboot's toast.
+  Context()->lossTakenOver = Context()->clientConnector->TakeOverLoss();
   if (Context()->clientConnector->IsConnected())
     return ToNext(EnterGamePhase::DownloadClientConfig);
   CountedPhase::OnAfterEnter();
@@ -132,8 +135,6 @@ Task<> ConnectToServerPhase::Run(CancellationToken entry) {
   SetProgress(1);
   Context()->IsConnected = isConnected;
   if (!isConnected || !co_await FetchServerSettings(entry)) {
-    // A connection that was made and then lost is the reboot's to tell.
-    if (connector->isConnectionLoss) co_return;
     co_return co_await EndAfterFailedConnection(entry);
   }
   ToNext(EnterGamePhase::DownloadClientConfig);
@@ -143,9 +144,7 @@ Task<> ConnectToServerPhase::Run(CancellationToken entry) {
 Task<> DownloadClientConfigPhase::Run(CancellationToken entry) {
   Log::Info("正在获取服务器配置");
   const auto request = co_await AskServer<RequestClientConfigGet>(entry);
-  if (request->IsRefused()) co_return co_await EndAfterFailedConnection(entry);
-  // A lost connection is the reboot's.
-  if (request->IsError()) co_return;
+  if (request->IsError()) co_return co_await EndAfterFailedConnection(entry);
 
   const ResponseClientConfigGet& response = request->Response();
   StoreStopTime(response.serverStopTime);
@@ -156,6 +155,10 @@ Task<> DownloadClientConfigPhase::Run(CancellationToken entry) {
   SetProgress(1);
   Context()->progressCompleter();
   co_await Yield(entry);
+  const auto connector = Context()->clientConnector;
+  if (connector->isConnectionLoss) co_return co_await EndAfterFailedConnection(entry);
+  // From here a loss before the first refusal is the reboot's.
+  Context()->lossTakenOver.Dispose();
   ToNext(EnterGamePhase::Login);
   Log::Info("获取服务器配置成功");
 }

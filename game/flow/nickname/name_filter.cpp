@@ -1,10 +1,10 @@
 #include "game/flow/nickname/name_filter.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/core/log.h"
 #include "engine/core/service.h"
+#include "engine/text/name_rule.h"
 #include "engine/text/unicode.h"
 #include "game/flow/censor/censor_text_filter.h"
 
@@ -12,24 +12,25 @@ namespace Ovanta::NameFilter {
 namespace {
 
 struct Patterns {
-  std::array<Pattern, 3> filtPatterns{
-      Pattern(R"(\p{Cs})"),
-      // Control characters, those that turn the text around and those that show as nothing would
-      // break other players' lines, or let a name pass for another; the server refuses them too.
-      Pattern(R"([\p{Cc}\u061C\u200B-\u200F\u2028\u2029\u202A-\u202E\u2066-\u2069\uFEFF])"),
-      Pattern(R"(^[\u0021,\u0022,\u0028,\u0029,\u002C,\u002E,\u002F,\u003C,\u003E,\u003F,)"
-              R"(\u005C,\u007B,\u007D,\u3002,\uFF0C,\uFF01,\uFF09,\uFF08]$)"),
-  };
+  Pattern filtPattern{R"(^[\u0021,\u0022,\u0028,\u0029,\u002C,\u002E,\u002F,\u003C,\u003E,\u003F,)"
+                      R"(\u005C,\u007B,\u007D,\u3002,\uFF0C,\uFF01,\uFF09,\uFF08]$)"};
   Pattern wide{R"(^[\u4E00-\u9FA5]|[\uFF00-\uFFFF]$)"};
 };
 
 }  // namespace
 
-bool NeedFilt(char16_t checkChar) {
-  return std::ranges::any_of(Service<Patterns>().filtPatterns, [&](const Pattern& pattern) {
-    return pattern.IsMatch({&checkChar, 1});
-  });
+bool NeedFilt(char32_t checkChar) {
+  return Service<Patterns>().filtPattern.IsMatch(ToUtf16(checkChar));
 }
+
+bool IsShowableWith(std::string_view text, int unitIndex, char32_t added) {
+  std::u16string units = ToUtf16(text);
+  units.insert(std::min(static_cast<std::size_t>(std::max(unitIndex, 0)), units.size()),
+               ToUtf16(added));
+  return IsShowableName(ToUtf8(units), true);
+}
+
+bool IsShowable(std::string_view name) { return IsShowableName(name); }
 
 int LengthOfName(std::string_view text) {
   int length = 0;

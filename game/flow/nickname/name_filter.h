@@ -14,8 +14,15 @@ inline constexpr int kMaxNameLength = 16;
 /// For the whole check, token included.
 inline constexpr std::chrono::milliseconds kCheckLimit{5000};
 
-/// Whether the character may not be typed.
-bool NeedFilt(char16_t checkChar);
+/// Whether the character may not be typed, whatever is around it.
+bool NeedFilt(char32_t checkChar);
+
+/// Whether the name being typed stays showable, as the server will judge it, with `added` put in
+/// at `unitIndex`, in UTF-16 units. It looks at the whole text, since a joiner or an emoji's
+/// presentation selector shows only within an emoji.
+bool IsShowableWith(std::string_view text, int unitIndex, char32_t added);
+/// Whether the whole name would be stored, blanks and unfinished emoji refused.
+bool IsShowable(std::string_view name);
 
 /// Chinese and full-width characters count twice.
 int LengthOfName(std::string_view text);

@@ -20,8 +20,10 @@ void NicknameWindow::Describe(TypeBuilder<NicknameWindow>& type) {
       .Handler("OnBtnSureClick", &NicknameWindow::OnBtnSureClick);
 }
 
-char16_t NicknameWindow::OnValidateInput(const std::string& text, int, char16_t addedChar) {
-  return NameFilter::NeedFilt(addedChar) || NameFilter::IsMaxLength(text) ? u'\0' : addedChar;
+char32_t NicknameWindow::OnValidateInput(const std::string& text, int charIndex,
+                                         char32_t addedChar) {
+  if (NameFilter::NeedFilt(addedChar) || NameFilter::IsMaxLength(text)) return 0;
+  return NameFilter::IsShowableWith(text, charIndex, addedChar) ? addedChar : 0;
 }
 
 void NicknameWindow::Initialize(std::string name) {
@@ -34,8 +36,10 @@ void NicknameWindow::OnRandomNameButtonClick() {
 }
 
 void NicknameWindow::OnBtnSureClick() {
-  if (_isChecking) return;
-  Confirm(Trim(SpeciesName()), _giveUp.Token()).Forget();
+  // The server would refuse a blank name, or one with an emoji left unfinished.
+  std::string name = Trim(SpeciesName());
+  if (_isChecking || !NameFilter::IsShowable(name)) return;
+  Confirm(std::move(name), _giveUp.Token()).Forget();
 }
 
 Task<> NicknameWindow::Confirm(std::string name, CancellationToken ct) {

@@ -20,7 +20,7 @@ class NicknameWindow final : public AudibleWindow,
   static void Describe(TypeBuilder<NicknameWindow>& type);
 
   /// Returns `addedChar`, or 0 to refuse it.
-  static char16_t OnValidateInput(const std::string& text, int charIndex, char16_t addedChar);
+  static char32_t OnValidateInput(const std::string& text, int charIndex, char32_t addedChar);
 
   /// The first name is shown as it is; what is typed from then on is validated.
   void Initialize(std::string name) override;

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/tasks/waits.h"
+#include "game/core/text/builtin_nickname.h"
 #include "game/flow/ask_server.h"
 #include "toolkit/extensions/core_ext.h"
 
@@ -12,6 +13,22 @@ namespace {
 using namespace Network;
 
 constexpr double kPatienceSeconds = 0.5;
+
+/// The seed that named it: that of any of its bodies, which share one.
+std::optional<int> NameSeedOf(const Client::PlayerData& robot) {
+  for (const auto& [index, body] : robot.biologyInfos) {
+    if (body && body->robotBodyStructure) return body->robotBodyStructure->seed;
+  }
+  return std::nullopt;
+}
+
+/// A player's name is their own, so a robot that was given it first takes another.
+void RenameRobotsCalled(const std::string& name) {
+  for (const auto& [clientId, member] : Game::Cache()->Players()) {
+    if (member->playerType != GamePlay::PlayerType::Robot || member->playerName != name) continue;
+    if (const auto seed = NameSeedOf(*member)) NameRobot(*member, *seed);
+  }
+}
 
 }  // namespace
 
@@ -37,7 +54,10 @@ Task<GetPlayerData::Player> GetPlayerData::Fetch(CancellationToken ct) const {
   player->clientId = member.clientId;
   player->playerType = member.playerType;
   // A robot is named after the body that is generated for it.
-  if (member.playerType != GamePlay::PlayerType::Robot) player->playerName = member.playerName;
+  if (member.playerType != GamePlay::PlayerType::Robot) {
+    player->playerName = member.playerName;
+    RenameRobotsCalled(player->playerName);
+  }
   player->dna = member.dna;
   player->dnaMax = member.dnaMax;
   player->bodyIndexMax = member.bodyIndexMax;
@@ -53,6 +73,15 @@ Task<GetPlayerData::Player> GetPlayerData::GetOrFetch() const {
 GetPlayerData::Player GetPlayerData::Record() const {
   return CoreExtensions::CoreExt::SetDefault(Game::Cache()->Players(), clientId,
                                              [] { return std::make_shared<Client::PlayerData>(); });
+}
+
+void NameRobot(Client::PlayerData& robot, int seed) {
+  const Client::PlayersCache& members = Game::Cache()->Players();
+  robot.playerName = Util::BuiltinNickname::Untaken(seed, [&](const std::string& name) {
+    return std::ranges::any_of(members, [&](const auto& entry) {
+      return entry.second.get() != &robot && entry.second->playerName == name;
+    });
+  });
 }
 
 GetPlayerData::Player RequireLocalPlayer() {

@@ -82,7 +82,11 @@ Task<> GamePlayProcedure::Start() {
   }
   connector->SetIsEnableFrameBuffered(true);
   connector->isEnableFrameDataFill = true;
-  co_await Until([connector] { return connector->DataBuffer()->isDataFilled; }, ct);
+  // The clock, the DNA and the ranks come with the member status, once a second: play is shown
+  // once the first has come with the first frame, so that none of them reads zero meanwhile.
+  DisposeOnExit(Network::Client::FetchLocalPlayerStatus::Start());
+  const auto buffer = connector->DataBuffer();
+  co_await Until([buffer] { return buffer->isDataFilled && buffer->seasonTimeLeft; }, ct);
 
   GameLog::ProcedureInfo("游戏内数据已就绪，开始加载资源...");
   co_await OpenGameViews();
@@ -98,7 +102,6 @@ void GamePlayProcedure::StartWatchers() {
   const auto watch = [this](const Disposable& watcher) {
     _play.Token().Register([watcher] { watcher.Dispose(); });
   };
-  DisposeOnExit(Network::Client::FetchLocalPlayerStatus::Start());
   watch(CheckAttachUnlock::Start());
   watch(CheckPlayerGameOver::Start(onGameOver(GameOverReason::Extinction)));
   watch(CheckSeasonTimeout::Start(Game::Cache()->joinInfo.value().seasonId,

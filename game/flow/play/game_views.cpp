@@ -1,9 +1,16 @@
 #include "game/flow/play/game_views.h"
 
+#include "engine/core/time.h"
+#include "engine/tasks/waits.h"
 #include "game/flow/hud/gaming_panel.h"
 #include "game/world/playground/play_ground_controller.h"
 
 namespace Ovanta::Procedure {
+namespace {
+
+constexpr double kFiguresPatienceSeconds = 2;
+
+}  // namespace
 
 using GamePlay::PlayGroundController;
 using UI::GamingPanel;
@@ -21,13 +28,22 @@ Task<> GameViews::Open(GameMode mode) {
   });
   playground->Init(mode);
   _setSpectateMode.Add({playground, &PlayGroundController::SetSpectateMode});
+  // The sea fills first, and the panel comes over it once it has the figures of the creature that
+  // it follows, so that it never shows zeros in their place. A body that cannot be had holds it
+  // back no longer than a moment.
+  playground->active = true;
+  const double deadline = Time::Seconds() + kFiguresPatienceSeconds;
+  co_await Until(
+      [playground, deadline] {
+        return GamingPanel::HasFiguresToShow(*playground) || Time::HasReached(deadline);
+      },
+      ct);
 
   const Ref<GamingPanel> panel = co_await UI::OpenUntil<GamingPanel>(
       ct, [playground](GamingPanel& opening) { opening.Initialize(playground); });
   panel->OnReeditBiology.Add({this, [this] { OnReeditBiology(); }});
   panel->OnQuitSpectate.Add({this, [this] { OnQuitSpectate(); }});
   _setSpectateMode.Add({panel, &GamingPanel::SetSpectateMode});
-  playground->active = true;
 }
 
 void GameViews::Close() {

@@ -76,7 +76,10 @@ void CheckSeasonTimeout::BindObserver() {
 
 void CheckSeasonTimeout::Check() {
   const auto buffer = Game::DataBuffer();
-  if (!buffer->isDataFilled || buffer->seasonTimeLeft > TimeSpan::zero()) return;
+  if (!buffer->isDataFilled || !buffer->seasonTimeLeft ||
+      *buffer->seasonTimeLeft > TimeSpan::zero()) {
+    return;
+  }
   Dispose();
   _onSeasonTimeout();
 }

@@ -77,6 +77,7 @@ void UiPreparationAreaPage::OnSeasonStart() {
 }
 
 void UiPreparationAreaPage::OnAfterClose() {
+  _shown = {};
   for (std::size_t index = 0; index < kSeatCount; ++index) Vacate(index);
 }
 
@@ -99,6 +100,15 @@ Task<> UiPreparationAreaPage::FetchMember(int clientId, std::size_t index, Cance
   seat->playerName->text = member->playerName;
   seat->playerName->color =
       clientId == Game::Cache()->accountInfo.clientId ? selfNameColor : kWhite;
+  _shown.at(index) = clientId;
+}
+
+void UiPreparationAreaPage::OnUpdate() {
+  for (std::size_t index = 0; index < kSeatCount; ++index) {
+    if (!_shown.at(index)) continue;
+    const auto member = Game::Cache()->Players().Find(*_shown.at(index));
+    if (member) seats.at(index)->playerName->text = member->playerName;
+  }
 }
 
 void UiPreparationAreaPage::Vacate(std::size_t index) {

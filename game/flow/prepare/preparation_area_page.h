@@ -48,6 +48,9 @@ class UiPreparationAreaPage final : public UiViewBase,
   static constexpr std::size_t kSeatCount = 6;
 
   void OnAfterClose() override;
+  /// A seat's name follows its member's record, since a robot gives way to a player who is known
+  /// later under the same name.
+  void OnUpdate() override;
 
   Task<> FetchMember(int clientId, std::size_t index, CancellationToken ct);
   void Vacate(std::size_t index);
@@ -63,6 +66,8 @@ class UiPreparationAreaPage final : public UiViewBase,
   InitArg _season;
   /// By seat: a placeholder, and then the member's own body.
   std::array<Ref<Body::ActorViewComponent>, kSeatCount> _bodies;
+  /// By seat: the member shown, once their body is.
+  std::array<std::optional<int>, kSeatCount> _shown;
   std::set<int> _joinedMember;
 };
 

@@ -35,23 +35,18 @@ void BodyStand::OnLateUpdate() {
     return;
   }
   --_framesLeft;
-  const Vector2 centre(body.Position());
-  const auto [low, high] =
-      Body::ShownExtent(_body->GetSceneObject().GetComponentsInChildren<Renderer>(), centre);
-  const Vector2 size = high - low;
-  if (size.x <= 0 || size.y <= 0) return;
   const std::array<Vector3, 4> corners = room->WorldCorners();
-  const Vector2 roomLow = glm::min(Vector2(corners[0]), Vector2(corners[2]));
-  const Vector2 roomSize = glm::abs(Vector2(corners[2] - corners[0]));
-  const Vector2 ratio = roomSize / size;
-  const float shrink = std::min(1.0F, std::min(ratio.x, ratio.y));
+  const std::optional<Body::Fit> fit =
+      Body::FitInto(Body::ShownExtent(_body->GetSceneObject().GetComponentsInChildren<Renderer>(),
+                                      Vector2(body.Position())),
+                    glm::abs(Vector2(corners[2] - corners[0])), 1);
+  if (!fit) return;
   // Only ever smaller while it is measured, so that a stroke of its fins does not make it pulse.
-  if (_isPlaced && shrink >= 1) return;
+  if (_isPlaced && fit->scale >= 1) return;
   _isPlaced = true;
-  body.SetLocalScale(body.LocalScale() * shrink);
-  const Vector2 shown = centre + (low + high) / 2.0F * shrink;
-  const Vector2 wanted = roomLow + roomSize / 2.0F;
-  body.SetPosition(body.Position() + Vector3(wanted - shown, 0));
+  body.SetLocalScale(body.LocalScale() * fit->scale);
+  const Vector2 roomCentre = (Vector2(corners[0]) + Vector2(corners[2])) / 2.0F;
+  body.SetPosition({roomCentre + fit->shift, body.Position().z});
 }
 
 void StandIn(Transform& slot, Transform& body) {

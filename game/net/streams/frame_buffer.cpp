@@ -4,13 +4,16 @@
 
 #include "engine/core/streams.h"
 #include "engine/core/time.h"
+#include "proto/sync_frame.pb.h"
 
 namespace Ovanta::Network::Client {
 
 using SyncData::SharedFrame;
 
 void FrameBuffer::OnSyncStreamDataReceived(const ProtoSync::Sync& syncData) {
-  Enqueue(SyncData::SyncFrameData::Deserialize(syncData).syncFrame);
+  SharedFrame frame = SyncData::SyncFrameData::Deserialize(syncData).syncFrame;
+  pace.OnFrame(frame->frame());
+  Enqueue(std::move(frame));
 }
 
 void FrameBuffer::Enqueue(SharedFrame frameData) {

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "game/core/config/server_config.h"
+#include "game/net/streams/stream_pace.h"
 #include "game/net/streams/sync_data.h"
 #include "game/net/streams/sync_stream.h"
 
@@ -35,6 +36,8 @@ class FrameBuffer final : public ISyncStreamReceiver {
   std::int64_t enqueuedFrameCount = 0;
   int enqueuedFrameRate = 0;  ///< In the last full second.
   int gameDuringFrames = 0;   ///< The engine's frames since the statistics started.
+  /// Of every frame that comes, buffered or not.
+  StreamPace pace;
 
  private:
   void Update();

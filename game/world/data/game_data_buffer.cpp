@@ -29,6 +29,7 @@ void GameDataBuffer::Sync(const ProtoSync::SyncFrame& syncFrame) {
 
 void GameDataBuffer::Clear() {
   isDataFilled = false;
+  seasonTimeLeft.reset();
   avatars.clear();
   EventSystem::Invoke(*Game::Events(), Keys::GameDataBufferClear);
 }

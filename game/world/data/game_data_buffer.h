@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <ranges>
 #include <set>
 #include <unordered_map>
@@ -62,7 +63,8 @@ class GameDataBuffer final {
 
   std::unordered_map<int, Model> avatars;
   int frame = 0;
-  TimeSpan seasonTimeLeft{};  ///< From the member status, not from the frames.
+  /// From the member status, not from the frames; unknown until the first has come.
+  std::optional<TimeSpan> seasonTimeLeft;
   bool isDataFilled = false;  ///< A frame has been applied since the last `Clear`.
 
  private:

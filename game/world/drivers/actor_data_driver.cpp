@@ -42,6 +42,8 @@ void ActorDataDriver::OnRecover() {
 void ActorDataDriver::OnUpdate() {
   if (_isDying) return;
   AvatarDataDriver::OnUpdate();
+  // The sea fills before the panel that carries the labels has opened.
+  if (LOD() == LODLevel::Default && !_nameLayer) ShowName();
   if (IsAlive(Model()) && view) Smooth(Time::DeltaTime());
 }
 

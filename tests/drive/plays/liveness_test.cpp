@@ -20,17 +20,23 @@ class LivenessTest : public PlayTest {
   LivenessTest() { Serve(300, kImmortal); }
 
   /// Plays `before`, has the server fall silent with `fallSilent`, and plays `after` once the game
-  /// has given up, told the player and started over. Returns the seconds from the silence to the
-  /// toast.
+  /// has given up, told the player by `toldBy` and started over. Returns the seconds from the
+  /// silence to the telling.
   double GiveUpBetween(const std::string& before, const std::function<void()>& fallSilent,
-                       const std::string& after) {
+                       const std::string& after, const std::string& toldBy = "UiToast") {
     std::vector<Clock::time_point> signals;
     onSignal = [&] {
       signals.push_back(Clock::now());
       if (signals.size() == 1 && fallSilent) fallSilent();
     };
     expectedErrors = kErrorsOfALoss;
-    shown = Play(before + Signal() + "wait UiToast 30\n" + Signal() + "texts\n" + after);
+    // The dialog's button leads back to the start page, whose texts are printed again.
+    const std::string pressed =
+        toldBy == "DialogBox"
+            ? "press OnBtnCompleteClick\n gone DialogBox\n wait StartPage\n sleep 1\n texts\n"
+            : "";
+    shown = Play(before + Signal() + "wait " + toldBy + " 30\n" + Signal() + "texts\n" + pressed +
+                 after);
     EXPECT_THAT(shown, HasSubstr("No connection to the server"));
     if (signals.size() != 2) {
       ADD_FAILURE() << "The game never gave up";
@@ -45,9 +51,20 @@ class LivenessTest : public PlayTest {
 /// Fifteen seconds of silence, and a reboot that takes no more than a few frames.
 const auto kAfterASilence = AllOf(Gt(14.5), Lt(20.0));
 
-TEST_F(LivenessTest, AServerThatFallsSilentAtTheLoginIsGivenUp) {
+// Before the login, a connection that closes or falls silent has failed as one never made, and is
+// told by the same dialog.
+TEST_F(LivenessTest, AServerThatFallsSilentOrClosesBeforeTheLoginIsToldByTheDialog) {
+  const auto toldOnce = [this] {
+    const std::string told = "No connection to the server";
+    EXPECT_EQ(shown.find(told), shown.rfind(told)) << "a toast followed the dialog";
+  };
   proxy->MuteAt(kServerSettingsRequest);
-  EXPECT_THAT(GiveUpBetween(kLogIn, {}, kLogIn + kAcceptNickname), kAfterASilence);
+  EXPECT_THAT(GiveUpBetween(kLogIn, {}, kLogIn + kAcceptNickname, "DialogBox"), kAfterASilence);
+  toldOnce();
+  // The account has its name by now.
+  proxy->CutAt(kServerSettingsRequest);
+  EXPECT_THAT(GiveUpBetween(kLogIn, {}, kLogIn + "wait HomePage 30\n", "DialogBox"), Lt(5.0));
+  toldOnce();
 }
 
 TEST_F(LivenessTest, AServerThatFallsSilentInPlayIsGivenUp) {

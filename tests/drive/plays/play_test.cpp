@@ -17,7 +17,9 @@ constexpr auto kPoll = 20ms;
 int WaitForPort(Process& server) {
   for (; !server.HasEnded(); std::this_thread::sleep_for(kPoll)) {
     const std::string output = server.Output();
-    if (output.ends_with('\n')) return std::stoi(output.substr(output.rfind(':') + 1));
+    if (const auto end = output.find('\n'); end != std::string::npos) {
+      return std::stoi(output.substr(output.rfind(':', end) + 1, end));
+    }
   }
   throw std::runtime_error("The server did not start: " + server.Output());
 }
@@ -48,10 +50,13 @@ PlayTest::PlayTest() {
 PlayTest::~PlayTest() {
   if (!server) return;
   EXPECT_EQ(server->Stop(), 0) << server->Output();
-  // Its one line says where it listens, and a busy machine may slow its seasons. Any other is a
-  // failed request or a sanitizer's report.
-  EXPECT_THAT(server->Output(), testing::MatchesRegex("Listening on [^\n]+\n"
-                                                      "(The seasons fall behind: [^\n]+\n)*"));
+  // Its lines say where it listens and keeps its data and that it stops, and a busy machine may
+  // slow its seasons. Any other is a failed request or a sanitizer's report.
+  EXPECT_THAT(server->Output(),
+              testing::MatchesRegex("Listening on [^\n]+\n"
+                                    "Data folder: [^\n]+\n"
+                                    "([-0-9]+T[:0-9]+Z The seasons fall behind: [^\n]+\n)*"
+                                    "[-0-9]+T[:0-9]+Z Stopping on SIGTERM\n"));
 }
 
 void PlayTest::Serve(int seasonSeconds, const std::string& gameNumbers, bool isFirstStart) {

@@ -1,15 +1,22 @@
+#include <array>
+#include <csignal>
+
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/core/event.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/system/files.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 
 namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -114,6 +121,71 @@ TEST(LogFile, AFileThatCanNoLongerBeWrittenLeavesTheTerminalAndTheGameGoingOn) {
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_THAT(said, testing::ContainsRegex("log cannot be written to .*ovanta\\.log any more"));
   for (const char* line : {"line 0 ", "line 29 "}) EXPECT_THAT(said, HasSubstr(line));
+}
+
+TEST(LogFile, AFolderInTheWayIsLeftAloneAndNoRunLosesTheLogForIt) {
+  const Testing::TempFolder folder;
+  const fs::path file = folder.Path() / "ovanta.log";
+  const auto text = [&](const char* suffix) { return ReadFile(file.string() + suffix); };
+  // A folder of the log's name is not moved aside, however often the game starts.
+  fs::create_directories(file / "somebody's");
+  for (int run = 0; run < 2; ++run) {
+    EXPECT_THAT([&] { Log::OpenFile(file); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("a folder of that name")));
+  }
+  EXPECT_TRUE(fs::exists(file / "somebody's"));
+  EXPECT_FALSE(fs::exists(file.string() + ".1"));
+
+  // One in the way of the previous run's log: each run's lines follow the one before.
+  fs::remove_all(file);
+  fs::create_directories(file.string() + ".1/somebody's");
+  Testing::LogCapture capture;
+  Log::OpenFile(file);
+  Log::Info("first run");
+  Log::OpenFile(file);
+  Log::Info("second run");
+  EXPECT_THAT(text(""), testing::ContainsRegex("first run(.|\n)*could not be moved to "
+                                               ".*ovanta\\.log\\.1(.|\n)*second run"));
+  EXPECT_THAT(capture.TakeWarnings(), ElementsAre(HasSubstr("could not be moved")));
+  EXPECT_TRUE(fs::exists(file.string() + ".1/somebody's"));
+}
+
+// A limit on the size of files fails the writes past it, as a full disk does.
+TEST(LogFile, AFullDiskGivesTheFileUpInTheGamesWordsAndLeavesNoTornLine) {
+  const Testing::TempFolder folder;
+  const fs::path file = folder.Path() / "ovanta.log";
+  Log::OpenFile(file);
+  Log::Info("before");
+  rlimit unlimited{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+  const auto previous = signal(SIGXFSZ, SIG_IGN);
+  rlimit full = unlimited;
+  full.rlim_cur = fs::file_size(file) + 150;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+  // Through a pipe, which the limit does not hold back as it would a file.
+  std::array<int, 2> channel{};
+  ASSERT_EQ(pipe(channel.data()), 0);
+  const int terminal = dup(STDERR_FILENO);
+  dup2(channel[1], STDERR_FILENO);
+  close(channel[1]);
+  for (int line = 0; line < 30; ++line) Log::Info("line {} {}", line, std::string(80, 'x'));
+  dup2(terminal, STDERR_FILENO);
+  close(terminal);
+  setrlimit(RLIMIT_FSIZE, &unlimited);
+  std::string said;
+  std::array<char, 4096> buffer{};
+  for (ssize_t got; (got = read(channel[0], buffer.data(), buffer.size())) > 0;) {
+    said.append(buffer.data(), got);
+  }
+  close(channel[0]);
+  signal(SIGXFSZ, previous);
+
+  EXPECT_THAT(said, Not(HasSubstr("LOG ERROR")));
+  EXPECT_THAT(said, testing::ContainsRegex("log cannot be written to .*ovanta\\.log any more"));
+  EXPECT_EQ(said.find("cannot be written"), said.rfind("cannot be written"));
+  for (const char* line : {"line 0 ", "line 29 "}) EXPECT_THAT(said, HasSubstr(line));
+  const std::string kept = ReadFile(file);
+  EXPECT_THAT(kept, testing::ContainsRegex("before\n.*line 0 x{80}\n$"));
 }
 
 }  // namespace

@@ -100,8 +100,8 @@ TEST_F(InputFieldTest, EditsWholeCharactersAtTheCaretUntilItLosesTheKeyboard) {
 }
 
 TEST_F(InputFieldTest, PastedTextPassesTheValidatorOneCharacterAtATime) {
-  field->onValidateInput = [](const std::string& text, int, char16_t added) {
-    return added == u'!' || added == 0xD83D || text.size() >= 4 ? u'\0' : added;
+  field->onValidateInput = [](const std::string& text, int, char32_t added) {
+    return added == U'!' || added == U'\U0001F41F' || text.size() >= 4 ? U'\0' : added;
   };
   player.Type("a!\nb\U0001F41Fcdef");
   EXPECT_EQ(field->GetText(), "abcd");

@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "game/body/shown_extent.h"
 #include "game/body/skin/model_util.h"
 #include "game/flow/dialogs/dna_tip_toast.h"
 #include "tests/game/body/body_fixture.h"
@@ -65,37 +66,19 @@ class PartPlacementTest : public BodyTest {
   /// a pair whose parts reach over it overlaps itself.
   float ReachAcross(const AttachEntry& part) const {
     float reach = std::numeric_limits<float>::lowest();
-    const auto include = [&](const Transform& shown, const std::vector<Vector3>& vertices,
-                             const auto& isPart) {
-      for (std::size_t i = 0; i < vertices.size(); ++i) {
-        if (!isPart(i)) continue;
-        const Vector3 world = shown.TransformPoint(vertices[i]);
-        reach = std::max(reach, body->GetTransform().InverseTransformPoint(world).x);
-      }
-    };
-    const SceneObject& object = part.GetSceneObject();
-    for (const auto& skin : object.GetComponentsInChildren<SkinnedMeshRenderer>()) {
-      // The bubbles that a spout blows drift off, and are no longer the part.
-      const MeshData& mesh = skin->SharedMesh()->Data();
-      include(skin->GetTransform(), skin->BakeMesh().vertices, [&](std::size_t vertex) {
-        return mesh.boneWeights.empty() ||
-               std::ranges::none_of(mesh.boneWeights[vertex], [&](const BoneWeight& bound) {
-                 const auto& bone = skin->Bones().at(static_cast<std::size_t>(bound.boneIndex));
-                 return bound.weight > 0 && bone->GetSceneObject().Name().starts_with("Bubble");
-               });
-      });
-    }
-    for (const auto& rigid : object.GetComponentsInChildren<MeshRenderer>()) {
-      include(rigid->GetTransform(), rigid->mesh->Data().vertices,
-              [](std::size_t) { return true; });
-    }
+    // The bubbles that a spout blows drift off, and are no longer the part.
+    ForEachShownVertex(part.GetSceneObject().GetComponentsInChildren<Renderer>(), BlownOff::LeftOut,
+                       [&](Vector3 world) {
+                         reach =
+                             std::max(reach, body->GetTransform().InverseTransformPoint(world).x);
+                       });
     return reach;
   }
 
   /// The furthest the part reaches across the midline while its motion comes round once, after it
-  /// has settled from its bounce.
-  float MostReachAcross(const AttachEntry& part) {
-    StepSeconds(0.6F);
+  /// has settled from its bounce, or from the frame after its drop on.
+  float MostReachAcross(const AttachEntry& part, bool withTheBounce = false) {
+    if (!withTheBounce) StepSeconds(0.6F);
     float most = ReachAcross(part);
     for (int frame = 0; frame < std::lround(kLongestCycle / kFrame); ++frame) {
       Step();
@@ -223,6 +206,21 @@ TEST_F(PartPlacementTest, APairNeverRunsIntoItsCopy) {
     ExpectClearOfItsCopy(*spikes->Entry());
   }
   body->SetDefault();
+}
+
+TEST_F(PartPlacementTest, APairOnTheSpineKeepsItsBasesApartFromItsArrivalOn) {
+  // Dropped on the spine, spikes and horns part sideways only as far as clears them; their bases
+  // touched there at rest, and overlapped while they bounced in. A pixel is about 0.02 here.
+  constexpr float kApart = 0.01F;
+  for (const std::string kind : {"ci", "chujiao"}) {
+    for (const float y : {-0.2F, 0.0F, 0.2F}) {
+      SCOPED_TRACE(testing::Message() << kind << " at " << y);
+      const auto part = Drop(kind, {0, y});
+      ASSERT_EQ(Shown(*body).size(), 2);
+      EXPECT_LE(MostReachAcross(*part->Entry(), /*withTheBounce=*/true), -kApart);
+      body->SetDefault();
+    }
+  }
 }
 
 TEST_F(PartPlacementTest, APairKeepsClearOfItsCopyThroughItsWholeMotion) {

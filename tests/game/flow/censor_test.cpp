@@ -133,8 +133,12 @@ TEST_F(CensorTest, ANameGoesOnUncheckedWithAWarningWhenTheServiceFailsOrTakesToo
   EXPECT_EQ(AwaitAside(NameFilter::WordsFilt("Down", {})), "Down");
   EXPECT_THAT(log.TakeWarnings(), ElementsAre(AllOf(HasSubstr("503"), HasSubstr("not checked"))));
 
-  // A name server that never answers holds the check in its lookup.
+  // A name server that never answers holds the check in its lookup, which only a library that looks
+  // names up asynchronously can leave at once.
+  ASSERT_TRUE(Https::StopsNameLookups());
   Testing::Gate& lookups = Testing::StuckLookups();
+  // It serves the whole program, and an earlier run of this test left its counts.
+  ASSERT_TRUE(lookups.Reset());
   const ScopeExit release([&] { lookups.Open(); });
   setenv("OVANTA_CENSOR_HOST", (std::string("censor") + Testing::kStuckDomain).c_str(), 1);
   runtime.emplace();

@@ -48,12 +48,15 @@ TEST_F(DialogsTest, AViewOpenedUntilATokenEndsWithItOrNeverAppears) {
 }
 
 TEST_F(DialogsTest, TheRebootClosesEveryViewAndExplainsOnlyALostConnection) {
-  for (const std::string reason : {"", "other", "connection_lost"}) {
+  for (const std::string reason : {"", "other", "connection_slow", "connection_lost"}) {
     const Ref<DialogBox> dialog = Await(overlay->Open<DialogBox>());
     Await(Game::Instance()->SoftReboot(reason));
     Step(2);
     EXPECT_FALSE(dialog);
-    EXPECT_EQ(overlay->Exists<UiToast>(), reason == "connection_lost");
+    const bool isTold = reason.starts_with("connection_");
+    EXPECT_EQ(overlay->Exists<UiToast>(), isTold) << reason;
+    if (isTold) EXPECT_EQ(overlay->Find<UiToast>()->Content(), Localization::Translate(reason));
+    if (reason == "connection_slow") StepSeconds(6);
   }
   EXPECT_EQ(overlay->Find<UiToast>()->Content(), Localization::Translate("connection_lost"));
   StepSeconds(4.5F);

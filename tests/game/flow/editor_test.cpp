@@ -1,3 +1,4 @@
+#include "engine/input/input_event.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -10,6 +11,7 @@
 #include "game/body/attach/attach_controller.h"
 #include "game/body/attach/attach_entry.h"
 #include "game/body/editor/biology_editor_helper.h"
+#include "game/body/shown_extent.h"
 #include "game/body/skin/model_util.h"
 #include "game/core/config/client_config.h"
 #include "game/core/config/look_data_sets.h"
@@ -76,19 +78,9 @@ class EditorTest : public Testing::GameWindowTest {
   /// Where the player sees the creature: every vertex of the body and its parts, on the screen.
   static std::vector<Vector2> CreatureOnScreen() {
     std::vector<Vector2> points;
-    for (const auto& shown : TheBody()->GetSceneObject().GetComponentsInChildren<Renderer>()) {
-      if (!shown->IsActiveAndEnabled()) continue;
-      std::vector<Vector3> vertices;
-      if (const auto skin = shown.As<SkinnedMeshRenderer>()) {
-        vertices = skin->BakeMesh().vertices;
-      } else if (const auto rigid = shown.As<MeshRenderer>()) {
-        vertices = rigid->mesh->Data().vertices;
-      }
-      for (const Vector3& vertex : vertices) {
-        points.push_back(
-            Camera::Main()->WorldToScreenPoint(shown->GetTransform().TransformPoint(vertex)));
-      }
-    }
+    Body::ForEachShownVertex(
+        TheBody()->GetSceneObject().GetComponentsInChildren<Renderer>(), Body::BlownOff::Counted,
+        [&](Vector3 world) { points.push_back(Camera::Main()->WorldToScreenPoint(world)); });
     return points;
   }
 
@@ -442,6 +434,45 @@ TEST_F(EditorTest, ADraggedPartAndItsPriceKeepToTheFreeArea) {
     player.Click("Back");
     ExpectClosed();
   }
+}
+
+// Grown, a fin pair dragged toward the tail joins up there and reaches further out. The creature
+// may shrink for it, but about the pointer, so that the part stays on the body in the hand.
+TEST_F(EditorTest, AGrownPairDraggedTowardTheTailStaysOnTheBody) {
+  Open(2500);
+  const auto fromTop = [](float x, float y) { return Vector2(x, 960 - y); };
+  Drag(ScreenPointOf(*Find("Parts/qi")), fromTop(238, 560));
+  ASSERT_THAT(TheBody()->Attaches(), SizeIs(1));
+  player.Click(fromTop(165, 540));
+  for (int notch = 0; notch < 20; ++notch) Wheel(Engine::kWheelNotch);
+  const auto fin = TheBody()->Attaches().at(0)->Entry();
+  ASSERT_GT(fin->GetTransform().LocalScale().x, 1.5F);
+  const std::string dna = Dna();
+
+  const Camera& camera = *Camera::Main();
+  const auto underThePointer = [&](Vector2 pointer) {
+    const Transform& body = TheBody()->GetTransform();
+    return Vector2(body.InverseTransformPoint(
+        Body::ModelUtil::ScreenToWorldPoint(camera, body.Position(), pointer)));
+  };
+  Vector2 pointer = fromTop(225, 540);
+  player.Press(pointer);
+  bool joined = false;
+  for (int step = 0; step < 8; ++step) {
+    pointer += Vector2(2, -5);
+    const Vector2 was = underThePointer(pointer);
+    player.MoveTo(pointer);
+    EXPECT_TRUE(Near(underThePointer(pointer), was, 0.05F)) << "step " << step;
+    joined = joined ||
+             TheBody()->GetSceneObject().GetComponentsInChildren<Body::AttachEntry>().size() == 1;
+  }
+  EXPECT_TRUE(joined) << "the pair joins on the tail";
+  player.Release();
+  Step(3);
+  EXPECT_THAT(TheBody()->Attaches(), SizeIs(1));
+  EXPECT_EQ(Dna(), dna);
+  EXPECT_THAT(Tips(), testing::Not(Contains("+80")));
+  Screenshot("editor-grown-pair-on-the-tail");
 }
 
 TEST_F(EditorTest, LeavingTheShapeModeKeepsTheCreatureWhereAndAsLargeAsItWasShown) {

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/system/settings.h"
 #include "engine/text/formats.h"
+#include "engine/text/unicode.h"
 #include "engine/ui/canvas.h"
 #include "game/body/robot/robot_body_generator.h"
 #include "game/core/global_events.h"
@@ -17,12 +18,14 @@
 #include "game/flow/home/home_page.h"
 #include "game/flow/home/tutorial.h"
 #include "game/flow/login/start_page.h"
+#include "game/flow/nickname/name_filter.h"
 #include "game/flow/nickname/nickname_window.h"
 #include "game/net/cache/client_cache.h"
 #include "game/net/game_client_connector.h"
 #include "tests/game/flow/flow_fixture.h"
 #include "tests/support/gate.h"
 #include "tests/support/https_service.h"
+#include "tests/support/name_cases.h"
 
 namespace Ovanta::UI {
 namespace {
@@ -329,13 +332,30 @@ TEST_F(LoginTest, AnAddressThatGivesNoOutcomeFailsAfterTwelveSeconds) {
   log.TakeErrors();
 }
 
-TEST_F(LoginTest, AnErrorForTheClockOrTheConfigurationCountsAsAFailedConnection) {
-  for (const Command refused : {Command::ServerSetting, Command::ClientConfigGet}) {
-    server->refusals = {{refused, 1103}};
-    LogIn();
-    ExpectDialog("connection_lost");
-    EXPECT_FALSE(Settings::HasKey("ServerStopTime"));
-    EXPECT_FALSE(Application::Instance().IsQuitRequested());
+// However the connection fails before the login, refused, closed or silent, the player is told by
+// the one dialog, and its button leads to the start page with nothing else.
+TEST_F(LoginTest, EveryFailureBeforeTheLoginIsToldByTheOneDialogAndNoToast) {
+  for (const Command command : {Command::ServerSetting, Command::ClientConfigGet}) {
+    for (const std::string_view way : {"refused", "closed", "silent"}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(command) << " " << way);
+      server->refusals.clear();
+      server->drops.clear();
+      server->silences.clear();
+      if (way == "refused") server->refusals = {{command, 1103}};
+      if (way == "closed") server->drops = {command};
+      if (way == "silent") server->silences = {command};
+      LogIn();
+      bool isToasted = false;
+      PlayUntil([&] {
+        isToasted |= OverlayGroup()->Exists<UiToast>();
+        return static_cast<bool>(Shown<DialogBox>());
+      });
+      EXPECT_FALSE(isToasted);
+      ExpectDialog("connection_lost");
+      EXPECT_THAT(ToastsUntilTheStartPage(), IsEmpty());
+      EXPECT_FALSE(Settings::HasKey("ServerStopTime"));
+      EXPECT_FALSE(Application::Instance().IsQuitRequested());
+    }
   }
   log.TakeErrors();
 }
@@ -445,36 +465,52 @@ TEST_F(LoginTest, TheHomeTutorialLiftsTheButtonsOnceAndAnyTapEndsIt) {
 
 using NameFilterTest = Testing::EngineTest;
 
+std::vector<char32_t> CharactersOf(const std::string& text) {
+  std::vector<char32_t> characters;
+  const std::u16string units = ToUtf16(text);
+  for (std::size_t at = 0; at < units.size(); ++at) {
+    const bool isPair = units[at] >= 0xD800 && units[at] < 0xDC00 && at + 1 < units.size();
+    characters.push_back(isPair ? 0x10000 + ((units[at] - 0xD800) << 10) + (units[at + 1] - 0xDC00)
+                                : units[at]);
+    at += isPair ? 1 : 0;
+  }
+  return characters;
+}
+
 TEST_F(NameFilterTest, TypingStopsAtSixteenWithWideCharactersCountingTwice) {
   struct Case {
     std::string text;
-    char16_t added;
+    char32_t added;
     bool isAccepted;
   };
-  for (const auto& [text, added, isAccepted] : std::vector<Case>{{"一二三四五六七八", u'a', false},
-                                                                 {"一二三四五六七Ａ", u'a', false},
-                                                                 {"abcdefghijklmno", u'鱼', true},
-                                                                 {"", u'*', true},
-                                                                 {"", u'\\', false},
-                                                                 {"", u'（', false},
-                                                                 {"", u'\xD83D', false},
-                                                                 {"", u'\x1B', false},
-                                                                 {"", u'\n', false},
-                                                                 {"", u'\x85', false},
-                                                                 {"", u'\u202E', false},
-                                                                 {"", u'\u2066', false},
-                                                                 {"", u'\u2069', false},
-                                                                 {"", u'\u200B', false},
-                                                                 {"", u'\u200F', false},
-                                                                 {"", u'\u2028', false},
-                                                                 {"", u'\u2029', false},
-                                                                 {"", u'\u061C', false},
-                                                                 {"", u'\uFEFF', false},
-                                                                 {"", u'\u200A', true},
-                                                                 {"", u'\u2010', true}}) {
+  for (const auto& [text, added, isAccepted] : std::vector<Case>{{"一二三四五六七八", U'a', false},
+                                                                 {"一二三四五六七Ａ", U'a', false},
+                                                                 {"abcdefghijklmno", U'鱼', true},
+                                                                 {"", U'*', true},
+                                                                 {"", U'\\', false},
+                                                                 {"", U'!', false},
+                                                                 {"", U'（', false},
+                                                                 {"", U'\U0001F41F', true}}) {
     EXPECT_EQ(NicknameWindow::OnValidateInput(text, 0, added) != 0, isAccepted)
-        << text << int{added};
+        << text << static_cast<int>(added);
   }
+}
+
+/// The name goes in one character at a time, as it is typed, and is confirmed trimmed.
+TEST_F(NameFilterTest, OnlyNamesThatTheServerStoresCanBeTypedAndConfirmed) {
+  for (const auto& [name, isShowable] : Testing::kNameCases) {
+    std::string typed;
+    bool isWhole = true;
+    for (const char32_t character : CharactersOf(name)) {
+      const auto end = static_cast<int>(ToUtf16(typed).size());
+      const char32_t accepted = NicknameWindow::OnValidateInput(typed, end, character);
+      isWhole = isWhole && accepted == character;
+      if (accepted != 0) typed += ToUtf8(ToUtf16(accepted));
+    }
+    EXPECT_EQ(isWhole && NameFilter::IsShowable(Trim(typed)), isShowable) << name;
+  }
+  EXPECT_EQ(NicknameWindow::OnValidateInput("\U0001F468\u200D\U0001F467", 2, U'a'), 0)
+      << "It would part a joiner from the emoji before it";
 }
 
 }  // namespace

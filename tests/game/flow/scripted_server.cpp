@@ -37,6 +37,7 @@ class ScriptedServer::Peer final : public IPeer {
   void Receive(Command command, std::string_view body) {
     ++_server.counts[command];
     if (_server.drops.contains(command)) return Close();
+    if (_server.silences.contains(command)) return;
     if (!_server.refusals.contains(command)) return _lobby.Receive(*this, command, body);
     ProtoSync::Request request;
     request.ParseFromString(std::string(body));

@@ -28,6 +28,8 @@ class ScriptedServer {
   std::map<Command, int> refusals;
   /// A request listed here closes its connection in place of an answer.
   std::set<Command> drops;
+  /// A request listed here is never answered.
+  std::set<Command> silences;
   /// How often each request has come.
   std::map<Command, int> counts;
   /// Off, the world's frames are lost on their way.

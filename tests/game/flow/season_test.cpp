@@ -116,6 +116,26 @@ TEST_F(SeasonTest, ASeasonRunsFromTheSeatsThroughAnEditToTheSummary) {
   EXPECT_EQ("+" + TextAt("Account/Points"), award);
 }
 
+TEST_F(SeasonTest, PlayIsShownOnceItsFiguresHaveComeAndNeverReadsZero) {
+  JoinSurvival();
+  WaitFor<GamingPanel>();
+  const auto creaturesInTheSea = [] {
+    return std::ranges::count_if(
+        Scene::Instance().FindComponents<Body::BodyController>(), [](const auto& body) {
+          return !body->GetSceneObject().template GetComponentInParent<UiPreparationAreaPage>();
+        });
+  };
+  for (int frame = 0; frame < 45; ++frame) {
+    SCOPED_TRACE(fmt::format("In the panel's frame {}", frame));
+    EXPECT_NE(TextAt("Clock/Time"), "00:00");
+    EXPECT_NE(TextAt("Count/Index"), "0");
+    EXPECT_NE(TextAt("Count/Total"), "0");
+    EXPECT_NE(TextAt("Speed/Value"), "0.0");
+    EXPECT_GT(creaturesInTheSea(), 0);
+    PlayUntil([stepped = false]() mutable { return std::exchange(stepped, true); });
+  }
+}
+
 TEST_F(SeasonTest, ACreatureTooWideForItsCardIsDrawnSmallerAndCentred) {
   JoinSurvival();
   const auto seats = WaitFor<UiPreparationAreaPage>();

@@ -292,6 +292,56 @@ TEST_F(ConnectorTest, AnAnswerThatNeverComesCountsAsALostConnectionAfterFifteenS
   EXPECT_THAT(log.TakeErrors(), ElementsAre("服务端通信异常，错误码:30, msg:未知错误"));
 }
 
+// The pace of the world's frames is judged over five seconds of frame time.
+TEST_F(ConnectorTest, AStreamFallsBehindOnlyWhileItsFramesComeSlowerThanTheServerMakesThem) {
+  struct Case {
+    const char* what;
+    int arrivalsPerSecond;
+    int numbersPerArrival;
+    float seconds;
+    float quietAfter;
+    bool isBehind;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"at the server's pace", 30, 1, 8, 0, false},
+           {"at a third of it", 10, 1, 8, 0, true},
+           {"at a third, but not yet for a whole span", 10, 1, 4, 0, false},
+           {"a third of the frames, each the latest", 10, 3, 8, 0, false},
+           {"at a third, and then stopped", 10, 1, 8, 2, false},
+       }) {
+    StreamPace pace;
+    for (int arrival = 1; arrival <= c.arrivalsPerSecond * c.seconds; ++arrival) {
+      pace.OnFrame(arrival * c.numbersPerArrival);
+      StepSeconds(1.0F / static_cast<float>(c.arrivalsPerSecond));
+    }
+    StepSeconds(c.quietAfter);
+    EXPECT_EQ(pace.IsFallingBehind(), c.isBehind) << c.what;
+    // The next season's stream numbers its frames from the start, and is judged anew.
+    pace.OnFrame(1);
+    EXPECT_FALSE(pace.IsFallingBehind()) << c.what;
+  }
+}
+
+// Over a link slower than the stream, an answer waits behind the frames until it is too late.
+TEST_F(ConnectorTest, ALossThatAStreamFallingBehindCameBeforeIsToldAsAConnectionTooSlow) {
+  Connect();
+  connector->SetIsEnableFrameBuffered(true);
+  const FrameBuffer& buffer = connector->GetFrameBuffer();
+  const auto unanswered = Send<RequestMemberGet>(1, 1);
+  peer->ReadFrame();
+  for (int frame = 1; !unanswered->IsDone() && frame <= 200; ++frame) {
+    peer->Write(WorldFrame(frame));
+    // The connection that gave up takes no more frames.
+    ASSERT_TRUE(Pump([&] { return buffer.enqueuedFrameCount == frame || unanswered->IsDone(); }));
+    StepSeconds(0.1F);
+  }
+  ASSERT_TRUE(unanswered->IsError());
+  EXPECT_THAT(log.TakeWarnings(),
+              ElementsAre(HasSubstr("No answer in 15 s"),
+                          HasSubstr("frames came at 33 % of the server's pace")));
+  log.TakeErrors();
+}
+
 TEST_F(ConnectorTest, ARequestThatCannotGoOutEndsAtOnce) {
   Connect();
   // A device's id can be any length, but a frame cannot.

@@ -31,6 +31,38 @@ TEST_F(FetchTest, FetchesAtOnceShareOneResultAndARobotIsNamedAfterItsBody) {
   EXPECT_TRUE(body.IsActive());
 }
 
+TEST_F(FetchTest, NoRobotBearsTheNameOfAnotherMemberWhoeverIsKnownFirst) {
+  const GetBiologyInfo body(RivalId(), 0, SeasonId());
+  const GetPlayerData::Player robot = Await(body.Owner().Fetch());
+  const GetPlayerData::Player local = Await(GetPlayerData(LocalId(), SeasonId()).Fetch());
+  const GetBiologyInfo::Biology info = Await(body.Fetch());
+  const std::string seedsName = info->bodyMetadata->name;
+  ASSERT_EQ(robot->playerName, seedsName);
+  const auto renamed = [&](const std::string& taken) {
+    robot->playerName.clear();
+    info->bodyMetadata.reset();
+    EXPECT_TRUE(body.Get());
+    EXPECT_NE(robot->playerName, taken);
+    EXPECT_NE(robot->playerName, "");
+    return robot->playerName;
+  };
+
+  // A player who has drawn the robot's name from the same pool, and another robot of the same seed.
+  local->playerName = seedsName;
+  const std::string instead = renamed(seedsName);
+  local->playerName = "SwiftMinnow";
+  cache->Players()[1000] = std::make_shared<Network::Client::PlayerData>(
+      Network::Client::PlayerData{.playerType = PlayerType::Robot, .playerName = seedsName});
+  EXPECT_EQ(renamed(seedsName), instead) << "The same on every client";
+  cache->Players().erase(1000);
+
+  // A player whose record comes after the robot was named takes the name back.
+  robot->playerName = "SwiftMinnow";
+  Await(GetPlayerData(LocalId(), SeasonId()).Fetch());
+  EXPECT_EQ(local->playerName, "SwiftMinnow");
+  EXPECT_EQ(robot->playerName, seedsName);
+}
+
 TEST_F(FetchTest, AWaitingFetchEndsWhenTheFirstIsCancelledOrFails) {
   const CancellationSource first;
   GetBiologyInfo(LocalId(), 0, SeasonId()).Fetch(first.Token()).Forget();

@@ -1,13 +1,16 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "game/body/body_controller.h"
 #include "game/body/fake_body.h"
 #include "game/core/effects/particle_controller.h"
 #include "game/core/global_events.h"
+#include "game/flow/hud/floating_text_layer.h"
 #include "game/flow/hud/name_colors.h"
 #include "game/flow/hud/rank_list.h"
 #include "game/flow/operations/get_biology_info.h"
+#include "game/flow/widgets/screen_areas.h"
 #include "game/world/drivers/actor_data_driver.h"
 #include "game/world/drivers/food_data_driver.h"
 #include "game/world/water/bubbles.h"
@@ -217,6 +220,76 @@ TEST_F(PlaygroundTest, ALabelAtTheWindowsSideIsWholeInsideOrNotShown) {
   }
   // The creatures at the edge or a little past it keep their names in sight; the far ones do not.
   EXPECT_EQ(near, 4);
+}
+
+/// Where the panels of the play screen are drawn: every graphic of the panel but the labels and the
+/// sea behind them, which draws nothing.
+std::vector<Rect> PanelsShown(const UI::GamingPanel& panel) {
+  std::vector<Rect> shown;
+  for (const Ref<Graphic>& graphic : panel.GetSceneObject().GetComponentsInChildren<Graphic>()) {
+    const Transform& at = graphic->GetTransform();
+    const bool isSea = static_cast<bool>(graphic.As<UI::InvisibleGraphicArea>());
+    if (isSea || !graphic->Enabled() ||
+        graphic->GetSceneObject().GetComponentInParent<UI::FloatingTextView>()) {
+      continue;
+    }
+    if (at.GetSceneObject().ActiveInHierarchy())
+      shown.push_back(ScreenRectOf(graphic->GetRectTransform()));
+  }
+  return shown;
+}
+
+TEST_F(PlaygroundTest, InEveryFrameALabelIsWholeInsideTheWindowAndClearOfThePanelsOrNotShown) {
+  // Long names, one of them in the fallback font, a full rank list, and creatures that swim
+  // across the window's edges, under the rank list, the clock and the creature's panel.
+  cache->Players().Find(LocalId())->playerName = "ProudWhale";
+  cache->Players().Find(RivalId())->playerName = "狡猾螃蟹ProudWhale";
+  for (int rank = 1; rank <= 6; ++rank) {
+    cache->ranks.push_back({rank == 2 ? LocalId() : RivalId(), "ProudWhale", rank, 20 - rank});
+  }
+  AddActor(1, LocalId(), {0, 0});
+  struct Swimmer {
+    Vector2 from;  ///< Screen pixels.
+    Vector2 pixelsPerFrame;
+  };
+  const std::vector<Swimmer> swimmers = {
+      {{500, 500}, {2, 0}}, {{40, 620}, {-2, 0}},  {{440, 880}, {0, 1.5F}},
+      {{120, 900}, {0, 2}}, {{300, 120}, {0, -2}}, {{470, 820}, {1, 1}},
+      {{60, 180}, {-1, 1}}, {{270, 950}, {0, 1}},  {{530, 300}, {1, -1}},
+  };
+  std::vector<std::shared_ptr<DataDriven::ActorDataModel>> actors;
+  const auto world = [](Vector2 screen) {
+    return Vector2(Camera::Main()->ScreenToWorldPoint({screen, 0}));
+  };
+  ASSERT_TRUE(StepUntil([] { return InScene<UI::FloatingTextView>().size() == 1; }));
+  for (size_t i = 0; i < swimmers.size(); ++i) {
+    actors.push_back(AddActor(static_cast<int>(i) + 2, RivalId(), world(swimmers[i].from)));
+  }
+  int seen = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    for (size_t i = 0; i < actors.size(); ++i) {
+      const Vector2 at =
+          swimmers[i].from + (swimmers[i].pixelsPerFrame * static_cast<float>(frame));
+      actors[i]->position = {world(at), 0};
+    }
+    Step();
+    const std::vector<Rect> panels = PanelsShown(*panel);
+    for (const auto& label : InScene<UI::FloatingTextView>()) {
+      if (label->Alpha() <= 0) continue;
+      ++seen;
+      const Rect rect = label->ScreenRect();
+      const std::string where = fmt::format("{} at {}, {} to {}, {} in frame {}", label->Content(),
+                                            rect.x, rect.y, rect.Max().x, rect.Max().y, frame);
+      EXPECT_TRUE(Rect::FromCorners({-0.01F, -0.01F}, {540.01F, 960.01F}).Encloses(rect)) << where;
+      for (const Rect& shown : panels) {
+        const bool overlaps = rect.x < shown.Max().x && shown.x < rect.Max().x &&
+                              rect.y < shown.Max().y && shown.y < rect.Max().y;
+        EXPECT_FALSE(overlaps) << where << " is under a panel at " << shown.x << ", " << shown.y;
+      }
+    }
+  }
+  EXPECT_GT(seen, 90) << "Labels are shown at all";
+  EXPECT_THAT(InScene<UI::RankListItem>(), SizeIs(6));
 }
 
 TEST_F(PlaygroundTest, ABodyThatCannotBeBuiltLeavesThePlaceholder) {

@@ -1,0 +1,85 @@
+#include "engine/text/name_rule.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+namespace Engine {
+namespace {
+
+constexpr UChar32 kJoiner = 0x200D;
+constexpr UChar32 kEmojiPresentation = 0xFE0F;
+
+/// Nothing when the text is not UTF-8, long forms and surrogates included.
+std::optional<std::vector<UChar32>> CodePoints(std::string_view text) {
+  std::vector<UChar32> points;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  const auto length = static_cast<int32_t>(text.size());
+  for (int32_t at = 0; at < length;) {
+    UChar32 point = 0;
+    U8_NEXT(bytes, at, length, point);
+    if (point < 0) return std::nullopt;
+    points.push_back(point);
+  }
+  return points;
+}
+
+/// Those that show as nothing, or that steer the text rather than show, are refused; so are those
+/// that nobody has given a meaning yet, since a later font may show them as nothing.
+bool ShowsAlone(UChar32 point) {
+  if (point == u' ') return true;
+  if (u_hasBinaryProperty(point, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return false;
+  switch (u_charType(point)) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_PRIVATE_USE_CHAR:
+    case U_UNASSIGNED:
+    case U_SURROGATE:
+    case U_SPACE_SEPARATOR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+      return false;
+    default:
+      return true;
+  }
+}
+
+bool IsPictograph(UChar32 point) {
+  return u_hasBinaryProperty(point, UCHAR_EXTENDED_PICTOGRAPHIC) ||
+         u_hasBinaryProperty(point, UCHAR_EMOJI);
+}
+
+/// A joiner ties an emoji, with its skin tone or presentation selector, to the next pictograph.
+bool EndsAnEmoji(UChar32 point) {
+  return point == kEmojiPresentation || IsPictograph(point) ||
+         u_hasBinaryProperty(point, UCHAR_EMOJI_MODIFIER);
+}
+
+}  // namespace
+
+bool IsShowableName(std::string_view name, bool isBeingTyped) {
+  const auto points = CodePoints(name);
+  if (!points) return false;
+  for (std::size_t at = 0; at < points->size(); ++at) {
+    const UChar32 point = (*points)[at];
+    const std::optional<UChar32> before = at > 0 ? std::optional((*points)[at - 1]) : std::nullopt;
+    const std::optional<UChar32> after =
+        at + 1 < points->size() ? std::optional((*points)[at + 1]) : std::nullopt;
+    if (point == kJoiner) {
+      if (!before || !EndsAnEmoji(*before)) return false;
+      if (after ? !u_hasBinaryProperty(*after, UCHAR_EXTENDED_PICTOGRAPHIC) : !isBeingTyped) {
+        return false;
+      }
+    } else if (point == kEmojiPresentation) {
+      if (!before || !u_hasBinaryProperty(*before, UCHAR_EMOJI)) return false;
+    } else if (!ShowsAlone(point)) {
+      return false;
+    }
+  }
+  return isBeingTyped || std::ranges::any_of(*points, [](UChar32 point) { return point != u' '; });
+}
+
+}  // namespace Engine

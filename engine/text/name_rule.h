@@ -1,0 +1,16 @@
+/// The rule for a player's name, which the game applies as it is typed and the server when it is
+/// stored.
+#pragma once
+
+#include <string_view>
+
+namespace Engine {
+
+/// Whether every character of the UTF-8 `name` shows on other players' screens and none of them
+/// can break their lines: a name holds letters, marks, digits, punctuation, symbols and the plain
+/// space, a joiner or an emoji's presentation selector only within an emoji, and is more than
+/// spaces. While it `isBeingTyped` it may also be blank, or end in a joiner that the next emoji
+/// will complete.
+bool IsShowableName(std::string_view name, bool isBeingTyped = false);
+
+}  // namespace Engine

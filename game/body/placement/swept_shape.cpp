@@ -1,0 +1,242 @@
+#include "game/body/placement/swept_shape.h"
+
+#include <functional>
+#include <map>
+#include <ranges>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/animation/channel_binding.h"
+#include "engine/animation/layer_player.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene_object.h"
+#include "game/body/shown_extent.h"
+#include "game/core/names.h"
+#include "toolkit/assets/asset.h"
+
+namespace Ovanta::Body {
+namespace {
+
+/// The trigger with which a part arrives on the body.
+constexpr std::string_view kArrival = "outfit";
+
+/// The states that a layer passes through of itself, while the part lies on the body: the first,
+/// and those that its states lead on to. Those that any state jumps to are what the part does on an
+/// event; of those, only the arrival is played in the editor.
+std::vector<const AnimatorState*> StillStates(const AnimatorLayer& layer) {
+  std::vector<const AnimatorState*> still;
+  if (layer.states.empty()) return still;
+  still.push_back(&layer.states.front());
+  for (std::size_t next = 0; next < still.size(); ++next) {
+    for (const AnimatorTransition& transition : still[next]->transitions) {
+      const AnimatorState* to = &layer.states.at(static_cast<std::size_t>(transition.target));
+      if (std::ranges::find(still, to) == still.end()) still.push_back(to);
+    }
+  }
+  return still;
+}
+
+/// The state that the arrival takes the layer into, with a clip; null where it takes it nowhere.
+const AnimatorState* ArrivalState(const AnimatorController& controller,
+                                  const AnimatorLayer& layer) {
+  const auto& parameters = controller.Parameters();
+  const auto arrival = std::ranges::find(parameters, kArrival, &AnimatorParameter::name);
+  if (arrival == parameters.end()) return nullptr;
+  const int trigger = static_cast<int>(arrival - parameters.begin());
+  for (const AnimatorTransition& transition : layer.any) {
+    const AnimatorState& to = layer.states.at(static_cast<std::size_t>(transition.target));
+    if (std::ranges::find(transition.triggers, trigger) != transition.triggers.end() &&
+        !to.clips.empty() && to.clips.front().clip) {
+      return &to;
+    }
+  }
+  return nullptr;
+}
+
+/// Times sampled over a cycle of each still state of the first layer, and of the other layers'
+/// still states against each of them: enough that a swing peaks within a hundredth of its reach of
+/// a sample. The arrival is sampled as often over its longest clip.
+constexpr int kSamples = 24;
+constexpr int kSamplesBeside = 12;
+
+/// Adds the vertices of the part as it is posed now, in its own space.
+void AddPosed(const SceneObject& part, std::vector<Vector3>& shape) {
+  const Matrix4 toPart = part.GetTransform().WorldToLocal();
+  ForEachShownVertex(part.GetComponentsInChildren<Renderer>(/*includeInactive=*/true),
+                     BlownOff::LeftOut,
+                     [&](Vector3 point) { shape.push_back(MultiplyPoint(toPart, point)); });
+}
+
+/// The corners of the outline of the points as seen along the view, each with its own depth. A part
+/// is only ever turned about the view, so how far it reaches to either side is how far these do.
+std::vector<Vector3> Outline(std::vector<Vector3> points) {
+  std::ranges::sort(points,
+                    [](Vector3 a, Vector3 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  if (points.size() < 3) return points;
+  const auto turn = [](Vector3 o, Vector3 a, Vector3 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+  };
+  std::vector<Vector3> outline(points.size() * 2);
+  std::size_t count = 0;
+  for (const Vector3& point : points) {
+    while (count >= 2 && turn(outline[count - 2], outline[count - 1], point) <= 0) --count;
+    outline[count++] = point;
+  }
+  const std::size_t lower = count + 1;
+  for (auto it = std::next(points.rbegin()); it != points.rend(); ++it) {
+    while (count >= lower && turn(outline[count - 2], outline[count - 1], *it) <= 0) --count;
+    outline[count++] = *it;
+  }
+  outline.resize(count - 1);
+  return outline;
+}
+
+/// Poses an object by hand through the clips of its animator, channel by channel, with the
+/// parameters at the values given.
+class Posing {
+ public:
+  Posing(const SceneObject& animated, const AnimatorController& controller,
+         std::vector<double> values)
+      : _controller(controller), _values(std::move(values)) {
+    for (const AnimationChannel& channel : controller.Channels()) {
+      ChannelBinding& binding = _bindings.emplace_back();
+      Log::Guarded([&] { binding = ChannelBinding(channel, animated); });
+      _rest.push_back(binding.Rest());
+    }
+  }
+
+  const AnimatorController& Controller() const { return _controller; }
+
+  /// A player of the layer in that state, past its fade so that it shows that state alone.
+  LayerPlayer PlayerIn(const AnimatorLayer& layer, const AnimatorState& state) {
+    LayerPlayer player(layer, _rest.size());
+    player.Play(state.fullPathHash, 0);
+    std::vector<const AnimationEvent*> events;
+    player.Advance(state.fade + 1, _values, events);
+    return player;
+  }
+  std::vector<LayerPlayer> StillPlayers(const AnimatorLayer& layer) {
+    std::vector<LayerPlayer> players;
+    for (const AnimatorState* state : StillStates(layer)) {
+      if (!state->clips.empty()) players.push_back(PlayerIn(layer, *state));
+    }
+    return players;
+  }
+
+  /// A pose is built from rest, layer by layer, each at a share of its clip, and then shown.
+  void Start() { _pose = _rest; }
+  void Add(LayerPlayer& player, double share) {
+    player.Play(player.State().fullPathHash, std::min(share, 1.0));
+    player.Apply(_pose, _rest);
+  }
+  void Show() {
+    for (std::size_t i = 0; i < _bindings.size(); ++i) _bindings[i].Write(_pose[i]);
+  }
+  void Rest() {
+    Start();
+    Show();
+  }
+
+  /// Shows each pose that the object passes through of itself: each other layer takes each of its
+  /// still states, and each time of it, against each time of each still state of the first layer,
+  /// which carries the whole. `atLead` is called at each of the first layer's times, with the pose
+  /// started from that alone, for other motions to be laid over it.
+  void ForEachStillPose(const std::function<void()>& shown,
+                        const std::function<void(LayerPlayer&, double)>& atLead = {}) {
+    std::vector<LayerPlayer> leading = StillPlayers(_controller.Layers().front());
+    std::vector<std::vector<LayerPlayer>> beside;
+    for (const AnimatorLayer& layer : _controller.Layers() | std::views::drop(1)) {
+      if (auto players = StillPlayers(layer); !players.empty())
+        beside.push_back(std::move(players));
+    }
+    std::size_t besideStates = 1;
+    for (const auto& players : beside) besideStates = std::max(besideStates, players.size());
+    for (LayerPlayer& lead : leading) {
+      for (int at = 0; at < kSamples; ++at) {
+        const double leadAt = static_cast<double>(at) / kSamples;
+        for (std::size_t variant = 0; variant < besideStates; ++variant) {
+          for (int besideAt = 0; besideAt < (beside.empty() ? 1 : kSamplesBeside); ++besideAt) {
+            Start();
+            Add(lead, leadAt);
+            for (auto& players : beside) {
+              Add(players[variant % players.size()],
+                  static_cast<double>(besideAt) / kSamplesBeside);
+            }
+            Show();
+            shown();
+          }
+        }
+        if (atLead) atLead(lead, leadAt);
+      }
+    }
+  }
+
+ private:
+  const AnimatorController& _controller;
+  std::vector<double> _values;
+  std::vector<ChannelBinding> _bindings;
+  std::vector<Vector4> _rest;
+  std::vector<Vector4> _pose;
+};
+
+std::vector<double> DefaultValues(const AnimatorController& controller) {
+  std::vector<double> values;
+  for (const AnimatorParameter& parameter : controller.Parameters()) {
+    values.push_back(parameter.defaultBool ? 1 : parameter.defaultFloat);
+  }
+  return values;
+}
+
+SweptShape MeasureSweptShape(std::string_view attachType) {
+  const auto sculpted =
+      AssetManagement::Asset::Load<SceneObject>(Prefix::AttachTemplate(attachType));
+  std::vector<Vector3> shape;
+  if (!sculpted) return {};
+  AddPosed(*sculpted, shape);
+  const auto animator = sculpted->GetComponent<Animator>();
+  const AnimatorController* controller = animator ? animator->Controller() : nullptr;
+  if (controller == nullptr || controller->Layers().empty()) {
+    std::vector<Vector3> outline = Outline(std::move(shape));
+    return {outline, outline};
+  }
+  Posing posing(*sculpted, *controller, DefaultValues(*controller));
+  // The arrival's players, each with the length of its clip, which all start together.
+  std::vector<std::pair<LayerPlayer, float>> arriving;
+  float arrivalLength = 0;
+  for (const AnimatorLayer& layer : controller->Layers() | std::views::drop(1)) {
+    if (const AnimatorState* state = ArrivalState(*controller, layer)) {
+      const float length = state->clips.front().clip->length;
+      arriving.emplace_back(posing.PlayerIn(layer, *state), length);
+      arrivalLength = std::max(arrivalLength, length);
+    }
+  }
+  std::vector<Vector3> arrival;
+  // The arrival, each moment of it, against each time of the first layer's still states.
+  posing.ForEachStillPose(
+      [&] { AddPosed(*sculpted, shape); },
+      [&](LayerPlayer& lead, double leadAt) {
+        for (int moment = 0; !arriving.empty() && moment <= kSamples; ++moment) {
+          const double seconds = static_cast<double>(arrivalLength) * moment / kSamples;
+          posing.Start();
+          posing.Add(lead, leadAt);
+          for (auto& [player, length] : arriving) posing.Add(player, seconds / length);
+          posing.Show();
+          AddPosed(*sculpted, arrival);
+        }
+      });
+  // The template is shared: it is left at rest.
+  posing.Rest();
+  arrival.insert(arrival.end(), shape.begin(), shape.end());
+  return {Outline(std::move(shape)), Outline(std::move(arrival))};
+}
+
+}  // namespace
+
+const SweptShape& MeasuredSweptShape(const std::string& attachType) {
+  static std::map<std::string, SweptShape, std::less<>> measured;
+  const auto found = measured.find(attachType);
+  if (found != measured.end()) return found->second;
+  return measured.emplace(attachType, MeasureSweptShape(attachType)).first->second;
+}
+
+}  // namespace Ovanta::Body

@@ -1,0 +1,321 @@
+#include <chrono>
+#include <cstdlib>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "server/log.h"
+#include "server/storage.h"
+#include "server/store/database.h"
+#include "server/store/folder_lock.h"
+#include "tests/server/designs.h"
+#include "tests/server/server_test.h"
+
+namespace Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Ovanta::Server::Database;
+using Ovanta::Server::ReadIfPresent;
+
+/// Each test has the log's whole burst to itself, so that every line it looks for is written.
+class Accounts : public ServerTest {
+ protected:
+  void SetUp() override {
+    Ovanta::Server::Log::SetClock([this] { return steadyNow; });
+  }
+  void TearDown() override { Ovanta::Server::Log::SetClock(nullptr); }
+};
+
+constexpr double kDay = 24 * 60 * 60;
+
+Wire::NameChangeReq Rename(const ProtocolClient& client, const std::string& name) {
+  auto request = client.Mine<Wire::NameChangeReq>();
+  request.set_account_name(name);
+  return request;
+}
+
+Wire::LoginReq Login(const std::string& key) {
+  Wire::LoginReq request;
+  request.set_account_id(key);
+  return request;
+}
+
+/// The accounts' file as servers wrote it before the database: an account on lines of its own.
+std::string OldFile(int count) {
+  std::string text = "[";
+  for (int i = 1; i <= count; ++i) {
+    text += fmt::format(
+        "{}\n  {{\n    \"key\": \"device {}\",\n    \"name\": \"Fish {}\",\n    \"score\": {}\n  "
+        "}}",
+        i == 1 ? "" : ",", i, i, 10 * i);
+  }
+  return text + "\n]\n";
+}
+
+/// A line of their journal: the whole account after a change.
+std::string OldLine(int id, const std::string& key, const std::string& name) {
+  return fmt::format(R"({{"id":{},"account":{{"key":"{}","name":"{}","score":0}}}})", id, key,
+                     name) +
+         "\n";
+}
+
+/// The names and sizes of the files in a folder, and when each was last written.
+std::vector<std::tuple<std::string, std::uintmax_t, fs::file_time_type>> Files(
+    const fs::path& folder) {
+  std::vector<std::tuple<std::string, std::uintmax_t, fs::file_time_type>> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    files.emplace_back(entry.path().filename(), entry.file_size(), entry.last_write_time());
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+TEST_F(Accounts, SurviveARestartInAFileOnlyTheOwnerReads) {
+  Start(R"({"roundTime": 3, "waitGamerJoinSecs": 0, "waitGameBeginSecs": 0, "maxTeam": 1})");
+  LogIn("first");
+  auto& client = Connect();
+  const auto fresh = client.Login("second");
+  EXPECT_TRUE(fresh.is_new());
+  EXPECT_EQ(fresh.account_name(), "");
+  EXPECT_EQ(client.Ask<Wire::NameChangeResp>(1014, Rename(client, "小鱼")).account_name(), "小鱼");
+  EXPECT_EQ(client.Join(client.JoinRequest(Grazer())).member().species_name(), "小鱼");
+  Step(100);
+  for (const char* file : {"accounts.db", "accounts.db-wal", "lock"}) {
+    EXPECT_EQ(fs::status(folder.Path() / "data" / file).permissions(), fs::perms(0600)) << file;
+  }
+
+  Start();
+  const auto back = Connect().Login("second");
+  EXPECT_FALSE(back.is_new());
+  EXPECT_EQ(back.client_id(), fresh.client_id());
+  EXPECT_EQ(back.account_name(), "小鱼");
+  EXPECT_EQ(back.score(), 100);
+}
+
+TEST_F(Accounts, OneServerHoldsAFolderAndASecondTouchesNothing) {
+  Start();
+  LogIn("ann");
+  const fs::path data = folder.Path() / "data";
+  const auto before = Files(data);
+  try {
+    Ovanta::Server::Accounts second(data);
+    ADD_FAILURE() << "A second server took the folder";
+  } catch (const Ovanta::Server::FolderTaken& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr(data.string()));
+  }
+  EXPECT_EQ(Files(data), before);
+  // Another folder is another server's.
+  const Ovanta::Server::Accounts other(folder.Path() / "other");
+  EXPECT_EQ(Connect().Login("ann").client_id(), 1);
+  EXPECT_TRUE(Connect().Login("bob").is_new());
+}
+
+TEST_F(Accounts, StoresTheKeysAsDigestsAlone) {
+  Start();
+  auto& client = LogIn("secret-device-key");
+  client.Ask<Wire::NameChangeResp>(1014, Rename(client, "Ann"));
+  for (const auto& entry : fs::directory_iterator(folder.Path() / "data")) {
+    EXPECT_THAT(ReadIfPresent(entry.path()).value(),
+                testing::Not(testing::HasSubstr("secret-device-key")))
+        << entry.path();
+  }
+  Database database(folder.Path() / "data/accounts.db");
+  auto row = database.Prepare("SELECT hex(key), name FROM accounts");
+  ASSERT_TRUE(row.Step());
+  EXPECT_EQ(row.Text(0), "C5B7EF29B71DCC8AD50FE61AAB42D5C9B94A7EE7159C07961AFE2A015DD7961F");
+  EXPECT_EQ(row.Text(1), "Ann");
+}
+
+TEST_F(Accounts, ADamagedDatabaseStopsTheStartAndIsLeftAsItIs) {
+  Start();
+  for (int i = 0; i < 20; ++i) LogIn(fmt::format("device {}", i));
+  Stop();
+  const fs::path file = folder.Path() / "data/accounts.db";
+  std::string pages = ReadIfPresent(file).value();
+  ASSERT_EQ(pages.size() % 4096, 0);
+  ASSERT_GE(pages.size(), 2 * 4096);
+  // What a disk or a copy could do to it: the second page torn, or the whole file another's.
+  const std::string torn = pages.replace(4096, 64, 64, '\x5A');
+  for (const std::string& content : {torn, std::string(8192, 'x')}) {
+    folder.Write("data/accounts.db", content);
+    fs::remove(folder.Path() / "data/accounts.db-wal");
+    try {
+      Start();
+      ADD_FAILURE() << "A damaged database was taken";
+    } catch (const Ovanta::Server::DamagedDatabase& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(file.string() + " is damaged"));
+    }
+    EXPECT_EQ(ReadIfPresent(file), content);
+  }
+}
+
+TEST_F(Accounts, OwnUpToAChangeThatCannotBeStored) {
+  Start();
+  auto& client = LogIn("ann");
+  auto& newcomer = Connect();
+  {
+    // Another writer holds the database, as a disk that fails would refuse the change.
+    Database other(folder.Path() / "data/accounts.db");
+    other.Execute("BEGIN IMMEDIATE; UPDATE accounts SET score = 5");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(client.ErrorOf(1014, Rename(client, "Ann")), 1103);
+    EXPECT_EQ(newcomer.ErrorOf(1001, Login("cat")), 1103);
+    EXPECT_EQ(newcomer.ErrorOf(1015, Wire::AccountInfoGetReq()), 1001);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("were lost"));
+  }
+  EXPECT_EQ(client.Login("ann").account_name(), "");
+  EXPECT_EQ(client.Ask<Wire::NameChangeResp>(1014, Rename(client, "Ann")).account_name(), "Ann");
+  EXPECT_TRUE(newcomer.Login("cat").is_new());
+  EXPECT_EQ(newcomer.id, 2);
+}
+
+TEST_F(Accounts, ImportTheOldFilesOnceAndKeepEveryAccountTheyHoldWhole) {
+  // Bytes flipped in the middle of the fifth and the sixth account; the journal holds the sixth
+  // whole, makes an eleventh, then a line of garbage, one that takes another's id, and one that a
+  // crash cut short.
+  std::string file = OldFile(10);
+  for (const std::string& text : {"\"device 5\"", "\"Fish 6\""}) {
+    const auto at = file.find(text);
+    for (auto flipped = at; flipped < at + 4; ++flipped)
+      file[flipped] = static_cast<char>(~file[flipped]);
+  }
+  const std::string journal = OldLine(6, "device 6", "Fish 6") +
+                              OldLine(11, "device 11", "Fish 11") + "\x01garbage\n" +
+                              OldLine(3, "intruder", "Eve") + R"({"id": 13, "account": {"ke)";
+  folder.Write("data/accounts.json", file);
+  folder.Write("data/accounts.journal", journal);
+
+  testing::internal::CaptureStderr();
+  Start();
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(log, testing::HasSubstr("accounts.json: accounts 5, 6 could not be read"));
+  EXPECT_THAT(log, testing::HasSubstr("accounts.journal: lines 3, 4 could not be read"));
+  EXPECT_THAT(log, testing::HasSubstr("Imported 10 accounts"));
+  EXPECT_FALSE(fs::exists(folder.Path() / "data/accounts.json"));
+  EXPECT_EQ(ReadIfPresent(folder.Path() / "data/accounts.json.imported"), file);
+  EXPECT_EQ(ReadIfPresent(folder.Path() / "data/accounts.journal.imported"), journal);
+
+  for (int restart = 0; restart < 2; ++restart) {
+    for (int i = 1; i <= 11; ++i) {
+      if (i == 5) continue;
+      const auto back = Connect().Login(fmt::format("device {}", i));
+      EXPECT_FALSE(back.is_new()) << i;
+      EXPECT_EQ(back.client_id(), i);
+      EXPECT_EQ(back.account_name(), fmt::format("Fish {}", i));
+      EXPECT_EQ(back.score(), i == 6 || i == 11 ? 0 : 10 * i);
+    }
+    Start();
+  }
+  // The ids that the damaged record and lines may have used are never given out.
+  const auto fifth = Connect().Login("device 5");
+  EXPECT_TRUE(fifth.is_new());
+  EXPECT_EQ(fifth.client_id(), 14);
+  EXPECT_EQ(ReadIfPresent(folder.Path() / "data/accounts.journal.imported"), journal);
+  EXPECT_FALSE(fs::exists(folder.Path() / "data/accounts.journal.imported.2"));
+}
+
+TEST_F(Accounts, GarbageInTheOldJournalCostsIdsButNoPlaces) {
+  std::string garbage;
+  for (int i = 0; i < 10'001; ++i) garbage += fmt::format("garbage {}\n", i);
+  folder.Write("data/accounts.journal", garbage);
+  mostAccounts = 2;
+  Start();
+  for (int restart = 0; restart < 2; ++restart) {
+    EXPECT_EQ(Connect().Login(fmt::format("player {}", restart)).client_id(), 10'002 + restart);
+    Start();
+  }
+}
+
+TEST_F(Accounts, AtTheMostANewcomerTakesThePlaceOfTheLongestIdle) {
+  mostAccounts = 4;
+  Start(R"({"waitGamerJoinSecs": 60})");
+  auto& named = LogIn("named");
+  named.Ask<Wire::NameChangeResp>(1014, Rename(named, "Ann"));
+  auto& player = LogIn("player");
+  player.Join(player.JoinRequest(Grazer()));
+  auto& idle = LogIn("idle");
+  now += 10;
+  LogIn("later");
+
+  testing::internal::CaptureStderr();
+  auto& newcomer = Connect("127.0.0.2");
+  EXPECT_EQ(newcomer.ErrorOf(1001, Login("newcomer")), 1001);
+  now += kDay - 5;
+  EXPECT_EQ(newcomer.Login("newcomer").client_id(), 5);
+  // The idle account's connection goes with it, and so does the account.
+  PumpUntil([&] { return idle.isClosed; });
+  EXPECT_EQ(Connect("127.0.0.2").ErrorOf(1001, Login("idle")), 1001);
+  // Seen again, the later account is idle for a day from then on.
+  EXPECT_FALSE(Connect().Login("later").is_new());
+  now += kDay - 1;
+  EXPECT_EQ(Connect("127.0.0.2").ErrorOf(1001, Login("idle")), 1001);
+  now += 1;
+  EXPECT_EQ(Connect("127.0.0.2").Login("idle").client_id(), 6);
+  EXPECT_EQ(Connect().Login("named").account_name(), "Ann");
+  EXPECT_EQ(Connect().Login("player").client_id(), 2);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(log.find("most accounts, 4"), log.rfind("most accounts, 4")) << log;
+  EXPECT_THAT(log, testing::HasSubstr("most accounts, 4"));
+}
+
+/// Makes many accounts, as a crowd would over a long time, and times what a million would cost: in
+/// CI a few thousand, which checks the way; OVANTA_MEASURE_ACCOUNTS sets the count.
+TEST_F(Accounts, ManyAccountsStartQuicklyAndFindTheirKeysAtOnce) {
+  const char* setting = std::getenv("OVANTA_MEASURE_ACCOUNTS");
+  const int count = setting != nullptr ? std::stoi(setting) : 5'000;
+  const fs::path data = folder.Path() / "data";
+  const auto key = [](int i) { return fmt::format("{:08x}-device-{}", i * 2'654'435'761U, i); };
+  using Clock = std::chrono::steady_clock;
+  const auto since = [](Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  };
+  {
+    Ovanta::Server::Accounts accounts(data, count);
+    for (int i = 1; i <= count; ++i) {
+      ASSERT_EQ(accounts.Create(key(i), now)->id, i);
+      if (i % 10'000 == 0) accounts.Commit();
+    }
+    accounts.Commit();
+  }
+  const auto opened = Clock::now();
+  const Ovanta::Server::Accounts accounts(data, count);
+  const double start = since(opened);
+  EXPECT_EQ(accounts.Count(), count);
+
+  constexpr int kLookups = 1'000;
+  const auto looked = Clock::now();
+  for (int i = 0; i < kLookups; ++i) {
+    const int id = 1 + static_cast<int>((i * 7'919LL) % count);
+    ASSERT_EQ(accounts.Find(key(id)), id);
+  }
+  const double lookup = since(looked) / kLookups;
+  EXPECT_EQ(accounts.Find("nobody"), 0);
+  fmt::print("{} accounts: a start in {:.0f} ms, a key found in {:.3f} ms, {:.1f} MB on the disk\n",
+             count, start, lookup, static_cast<double>(fs::file_size(data / "accounts.db")) / 1e6);
+}
+
+/// Imports an old file and journal of 10,000 accounts, every one renamed in the journal.
+TEST_F(Accounts, TenThousandOldAccountsImportQuickly) {
+  constexpr int kCount = 10'000;
+  std::string journal;
+  for (int i = 1; i <= kCount; ++i) journal += OldLine(i, fmt::format("device {}", i), "Renamed");
+  folder.Write("data/accounts.json", OldFile(kCount));
+  folder.Write("data/accounts.journal", journal);
+  const auto started = std::chrono::steady_clock::now();
+  {
+    const Ovanta::Server::Accounts accounts(folder.Path() / "data");
+    const std::chrono::duration<double, std::milli> took =
+        std::chrono::steady_clock::now() - started;
+    fmt::print("{} accounts imported in {:.0f} ms\n", kCount, took.count());
+    EXPECT_EQ(accounts.Count(), kCount);
+  }
+  Start();
+  const auto last = Connect().Login(fmt::format("device {}", kCount));
+  EXPECT_EQ(last.client_id(), kCount);
+  EXPECT_EQ(last.account_name(), "Renamed");
+  EXPECT_EQ(last.score(), 0);
+}
+
+}  // namespace
+}  // namespace Testing
