@@ -16,7 +16,8 @@ struct OldAccount {
 };
 
 /// An account's id is its place, counted from 1. An account without a key is an id that a
-/// damaged record or line may have used, so that it is never given out again.
+/// damaged record or line may have used, so that it is never given out again. An account whose
+/// id another key held in the journal is placed after all the ids that the files name.
 using OldAccounts = std::vector<OldAccount>;
 
 /// Every account that a record of the file or a line of the journal holds whole, or nothing when

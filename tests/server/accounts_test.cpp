@@ -172,8 +172,8 @@ TEST_F(Accounts, OwnUpToAChangeThatCannotBeStored) {
 
 TEST_F(Accounts, ImportTheOldFilesOnceAndKeepEveryAccountTheyHoldWhole) {
   // Bytes flipped in the middle of the fifth and the sixth account; the journal holds the sixth
-  // whole, makes an eleventh, then a line of garbage, one that takes another's id, and one that a
-  // crash cut short.
+  // whole, makes an eleventh, then a line of garbage, one that another server wrote under an id
+  // that this one had given out, and one that a crash cut short.
   std::string file = OldFile(10);
   for (const std::string& text : {"\"device 5\"", "\"Fish 6\""}) {
     const auto at = file.find(text);
@@ -189,9 +189,14 @@ TEST_F(Accounts, ImportTheOldFilesOnceAndKeepEveryAccountTheyHoldWhole) {
   testing::internal::CaptureStderr();
   Start();
   const std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_THAT(log, testing::HasSubstr("accounts.json: accounts 5, 6 could not be read"));
-  EXPECT_THAT(log, testing::HasSubstr("accounts.journal: lines 3, 4 could not be read"));
-  EXPECT_THAT(log, testing::HasSubstr("Imported 10 accounts"));
+  EXPECT_THAT(log,
+              testing::HasSubstr(
+                  "accounts.json: accounts 5, 6 could not be read; the journal holds account 6 "
+                  "whole, and it is kept; account 5 is lost, and its id is never given out"));
+  EXPECT_THAT(log, testing::HasSubstr("accounts.journal: line 3 could not be read"));
+  EXPECT_THAT(log, testing::HasSubstr("line 4 named the id of another account"));
+  EXPECT_THAT(log, testing::HasSubstr("Imported 11 accounts"));
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr("cut short")));
   EXPECT_FALSE(fs::exists(folder.Path() / "data/accounts.json"));
   EXPECT_EQ(ReadIfPresent(folder.Path() / "data/accounts.json.imported"), file);
   EXPECT_EQ(ReadIfPresent(folder.Path() / "data/accounts.journal.imported"), journal);
@@ -205,6 +210,11 @@ TEST_F(Accounts, ImportTheOldFilesOnceAndKeepEveryAccountTheyHoldWhole) {
       EXPECT_EQ(back.account_name(), fmt::format("Fish {}", i));
       EXPECT_EQ(back.score(), i == 6 || i == 11 ? 0 : 10 * i);
     }
+    // Its id was another's, so the account follows every id that the files name.
+    const auto moved = Connect().Login("intruder");
+    EXPECT_FALSE(moved.is_new());
+    EXPECT_EQ(moved.client_id(), 13);
+    EXPECT_EQ(moved.account_name(), "Eve");
     Start();
   }
   // The ids that the damaged record and lines may have used are never given out.
@@ -213,6 +223,73 @@ TEST_F(Accounts, ImportTheOldFilesOnceAndKeepEveryAccountTheyHoldWhole) {
   EXPECT_EQ(fifth.client_id(), 14);
   EXPECT_EQ(ReadIfPresent(folder.Path() / "data/accounts.journal.imported"), journal);
   EXPECT_FALSE(fs::exists(folder.Path() / "data/accounts.journal.imported.2"));
+}
+
+/// Damage that the old files have been seen with: each account that a record or a line holds whole
+/// is imported under its own id where it can be, and the next newcomer follows every id named.
+TEST_F(Accounts, ImportWhatADamagedOldFileStillHoldsWithoutGivingAnIdTwice) {
+  // Flips the last byte of the first marker after the text.
+  const auto flip = [](std::string file, const std::string& after, const std::string& marker) {
+    file[file.find(marker, file.find(after)) + marker.size() - 1] ^= 0x20;
+    return file;
+  };
+  const std::string ten = OldFile(10);
+  struct Case {
+    std::string what;
+    std::string file;
+    std::string journal;
+    std::vector<std::tuple<std::string, int, std::string>> accounts;  // Key, id, name.
+    std::vector<std::string> warnings;
+    int newcomer;
+  };
+  const std::vector<Case> cases = {
+      {"cut inside the seventh account, with the ninth and tenth in the journal",
+       ten.substr(0, ten.find("\"device 7\"") + 5),
+       OldLine(9, "device 9", "Nine") + OldLine(10, "device 10", "Ten"),
+       {{"device 6", 6, "Fish 6"}, {"device 9", 9, "Nine"}, {"device 10", 10, "Ten"}},
+       {"account 7 could not be read; account 7 is lost", "accounts.json was cut short"},
+       11},
+      {"the opening of the third of six accounts flipped",
+       flip(OldFile(6), "Fish 2", "\n  {"),
+       OldLine(5, "device 5", "Five"),
+       {{"device 2", 2, "Fish 2"}, {"device 4", 4, "Fish 4"}, {"device 5", 5, "Five"}},
+       {"accounts.json: account 3 could not be read; account 3 is lost"},
+       7},
+      {"the closing of the third of six accounts flipped",
+       flip(OldFile(6), "Fish 3", "\n  }"),
+       "",
+       {{"device 2", 2, "Fish 2"}, {"device 4", 4, "Fish 4"}, {"device 6", 6, "Fish 6"}},
+       {"account 3 could not be read"},
+       7},
+      {"two servers on one folder, each making accounts 1 to 3",
+       "",
+       OldLine(1, "a1", "A1") + OldLine(1, "b1", "B1") + OldLine(2, "a2", "A2") +
+           OldLine(2, "b2", "B2") + OldLine(3, "a3", "A3") + OldLine(3, "b3", "B3") +
+           OldLine(1, "b1", "B1 again"),
+       {{"a1", 1, "A1"}, {"b1", 4, "B1 again"}, {"a3", 3, "A3"}, {"b2", 5, "B2"}, {"b3", 6, "B3"}},
+       {"lines 2, 4, 6 named the id of another account"},
+       7},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.what);
+    Stop();
+    fs::remove_all(folder.Path() / "data");
+    if (!one.file.empty()) folder.Write("data/accounts.json", one.file);
+    if (!one.journal.empty()) folder.Write("data/accounts.journal", one.journal);
+    SetUp();  // A new burst of the log for each.
+    testing::internal::CaptureStderr();
+    Start();
+    const std::string log = testing::internal::GetCapturedStderr();
+    for (const std::string& warning : one.warnings) EXPECT_THAT(log, testing::HasSubstr(warning));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("could not be read and")));
+    for (const auto& [key, id, name] : one.accounts) {
+      const auto back = Connect().Login(key);
+      EXPECT_FALSE(back.is_new()) << key;
+      EXPECT_EQ(back.client_id(), id) << key;
+      EXPECT_EQ(back.account_name(), name) << key;
+    }
+    EXPECT_EQ(Connect().Login("newcomer").client_id(), one.newcomer);
+  }
 }
 
 TEST_F(Accounts, GarbageInTheOldJournalCostsIdsButNoPlaces) {
