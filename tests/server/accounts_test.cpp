@@ -170,6 +170,133 @@ TEST_F(Accounts, OwnUpToAChangeThatCannotBeStored) {
   EXPECT_EQ(newcomer.id, 2);
 }
 
+/// A connection that keeps what it is sent, so that a test can make requests arrive in one frame.
+class Peer : public Ovanta::Server::IPeer {
+ public:
+  void Send(Ovanta::Server::Frame frame) override {
+    if (!isClosed) frames.push_back(*frame);
+  }
+  void Close() override { isClosed = true; }
+  const std::string& Address() const override { return _address; }
+
+  void Ask(Ovanta::Server::Lobby& lobby, int command, const google::protobuf::Message& request) {
+    Wire::Request envelope;
+    envelope.mutable_body()->PackFrom(request);
+    lobby.Receive(*this, static_cast<Ovanta::Server::Command>(command),
+                  envelope.SerializeAsString());
+  }
+  /// The answers sent since the last call.
+  std::vector<Wire::Response> Answers() {
+    constexpr std::size_t kHeader = 6;
+    std::vector<Wire::Response> answers;
+    for (const std::string& frame : std::exchange(frames, {})) {
+      // Pushes are numbered from 3001.
+      if (Ovanta::Server::ReadLittleEndian(std::string_view(frame).substr(4, 2)) > 3000) continue;
+      EXPECT_TRUE(answers.emplace_back().ParseFromString(frame.substr(kHeader)));
+    }
+    return answers;
+  }
+
+  std::vector<std::string> frames;
+  bool isClosed = false;
+
+ private:
+  std::string _address = "127.0.0.1";
+};
+
+TEST_F(Accounts, TellNothingOfAFrameWhoseChangesCannotBeStored) {
+  folder.Write("config/season.json",
+               R"({"waitGamerJoinSecs": 0, "waitGameBeginSecs": 0, "maxTeam": 1})");
+  folder.Write("config/game.json", "{}");
+  Ovanta::Server::Lobby lobby({.dataFolder = folder.Path() / "data",
+                               .configFolder = folder.Path() / "config",
+                               .clock = [this] { return now; },
+                               .steadyClock = [this] { return steadyNow; }});
+  Peer ann;
+  Peer eve;
+  Peer watcher;
+  Peer cat;
+  Peer again;
+  ann.Ask(lobby, 1001, Login("ann"));
+  eve.Ask(lobby, 1001, Login("eve"));
+  watcher.Ask(lobby, 1001, Login("watcher"));
+  lobby.Commit();
+  Wire::JoinReq join;
+  join.set_client_id(3);
+  join.set_season_mode(1);
+  join.set_mode_level(1);
+  join.mutable_body()->set_type(1);
+  join.mutable_body()->set_structure(Grazer());
+  watcher.Ask(lobby, 1002, join);
+  Wire::AnySyncSwitchReq stream;
+  stream.set_type(3001);
+  stream.set_open(true);
+  watcher.Ask(lobby, 1012, stream);
+  lobby.Commit();
+  for (Peer* peer : {&ann, &eve, &watcher}) {
+    for (const auto& answer : peer->Answers()) ASSERT_EQ(answer.err_code(), 0);
+  }
+  for (int frame = 0; frame < 300 && watcher.frames.empty(); ++frame) {
+    lobby.Step();
+    lobby.Commit();
+  }
+  ASSERT_FALSE(watcher.frames.empty()) << "The season sends nothing";
+  watcher.frames.clear();
+  // A change that the disk refuses, as one that fails would.
+  Database(folder.Path() / "data/accounts.db")
+      .Execute(
+          "CREATE TRIGGER failing BEFORE UPDATE OF name ON accounts WHEN NEW.name = 'Fail' "
+          "BEGIN SELECT RAISE(ABORT, 'the disk failed'); END");
+
+  // In one frame: a rename, an account made and logged in to again, what the account holds now,
+  // a change that cannot be made, and the season's pushes.
+  Wire::NameChangeReq rename;
+  rename.set_client_id(1);
+  rename.set_account_name("Ann");
+  ann.Ask(lobby, 1014, rename);
+  cat.Ask(lobby, 1001, Login("cat"));
+  again.Ask(lobby, 1001, Login("cat"));
+  Wire::AccountInfoGetReq info;
+  info.set_client_id(1);
+  ann.Ask(lobby, 1015, info);
+  rename.set_client_id(2);
+  rename.set_account_name("Fail");
+  eve.Ask(lobby, 1014, rename);
+  lobby.Step();
+  testing::internal::CaptureStderr();
+  lobby.Commit();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("were lost"));
+  // The account's earlier connection was closed when it logged in again.
+  EXPECT_TRUE(cat.isClosed);
+  cat.isClosed = false;
+  for (Peer* peer : {&ann, &again, &eve}) {
+    SCOPED_TRACE(peer == &ann ? "ann" : peer == &again ? "again" : "eve");
+    const auto answers = peer->Answers();
+    EXPECT_FALSE(answers.empty());
+    for (const auto& answer : answers) {
+      EXPECT_EQ(answer.err_code(), 1103);
+      EXPECT_FALSE(answer.has_body());
+    }
+  }
+  // Pushes cannot be taken back, so the watcher logs in afresh.
+  EXPECT_TRUE(watcher.isClosed);
+  EXPECT_TRUE(watcher.frames.empty());
+
+  // Nothing of the frame was kept, and nobody is logged in to what is gone.
+  again.Ask(lobby, 1015, Wire::AccountInfoGetReq());
+  ann.Ask(lobby, 1015, info);
+  cat.Ask(lobby, 1001, Login("cat"));
+  lobby.Commit();
+  EXPECT_EQ(again.Answers().at(0).err_code(), 1001);
+  Wire::AccountInfoGetResp account;
+  ASSERT_TRUE(ann.Answers().at(0).body().UnpackTo(&account));
+  EXPECT_EQ(account.account_name(), "");
+  Wire::LoginResp made;
+  ASSERT_TRUE(cat.Answers().at(0).body().UnpackTo(&made));
+  EXPECT_TRUE(made.is_new());
+  EXPECT_EQ(made.client_id(), 4);
+}
+
 TEST_F(Accounts, ImportTheOldFilesOnceAndKeepEveryAccountTheyHoldWhole) {
   // Bytes flipped in the middle of the fifth and the sixth account; the journal holds the sixth
   // whole, makes an eleventh, then a line of garbage, one that another server wrote under an id
