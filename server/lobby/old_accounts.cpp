@@ -215,11 +215,17 @@ std::optional<OldAccounts> ReadOldAccounts(const std::filesystem::path& folder) 
   return accounts;
 }
 
-void SetOldAccountsAside(const std::filesystem::path& folder) {
+void SetOldAccountsAside(const std::filesystem::path& folder, bool isImported) {
   for (const char* name : {kFile, kJournal}) {
     if (!std::filesystem::exists(folder / name)) continue;
-    Log::Warn(fmt::format("{} was imported into the database, and moved to {}", name,
-                          SetAside(folder / name, "imported").string()));
+    const auto aside = SetAside(folder / name, "imported");
+    Log::Warn(fmt::format(
+        "{} {}, and moved to {}. It holds the players' device keys in the clear: delete it once "
+        "they are back",
+        name,
+        isImported ? "was imported into the database"
+                   : "lay beside the database, which holds the accounts, and is never read",
+        aside.string()));
   }
 }
 

@@ -23,7 +23,9 @@ using OldAccounts = std::vector<OldAccount>;
 /// Every account that a record of the file or a line of the journal holds whole, or nothing when
 /// neither file is there. What could not be read is warned about.
 std::optional<OldAccounts> ReadOldAccounts(const std::filesystem::path& folder);
-/// Moves the old files aside, as `.imported`, and says where.
-void SetOldAccountsAside(const std::filesystem::path& folder);
+/// Moves the old files aside, as `.imported`, and says where and that they hold the keys. Files
+/// beside a database that was made before them, or by a start that stopped before setting them
+/// aside, are not read.
+void SetOldAccountsAside(const std::filesystem::path& folder, bool isImported);
 
 }  // namespace Ovanta::Server

@@ -324,6 +324,11 @@ TEST_F(Accounts, ImportTheOldFilesOnceAndKeepEveryAccountTheyHoldWhole) {
   EXPECT_THAT(log, testing::HasSubstr("line 4 named the id of another account"));
   EXPECT_THAT(log, testing::HasSubstr("Imported 11 accounts"));
   EXPECT_THAT(log, testing::Not(testing::HasSubstr("cut short")));
+  EXPECT_THAT(log, testing::HasSubstr(
+                       "accounts.journal was imported into the database, and moved to " +
+                       (folder.Path() / "data/accounts.journal.imported").string() +
+                       ". It holds the players' device keys in the clear: delete it once they are "
+                       "back"));
   EXPECT_FALSE(fs::exists(folder.Path() / "data/accounts.json"));
   EXPECT_EQ(ReadIfPresent(folder.Path() / "data/accounts.json.imported"), file);
   EXPECT_EQ(ReadIfPresent(folder.Path() / "data/accounts.journal.imported"), journal);
@@ -417,6 +422,28 @@ TEST_F(Accounts, ImportWhatADamagedOldFileStillHoldsWithoutGivingAnIdTwice) {
     }
     EXPECT_EQ(Connect().Login("newcomer").client_id(), one.newcomer);
   }
+}
+
+/// As a start that stopped between the import and setting the files aside leaves them, or as an
+/// operator may copy them back.
+TEST_F(Accounts, SetAsideOldFilesFoundBesideTheDatabaseUnread) {
+  Start();
+  Stop();
+  folder.Write("data/accounts.json", OldFile(2));
+  folder.Write("data/accounts.journal", OldLine(3, "device 3", "Fish 3"));
+  testing::internal::CaptureStderr();
+  Start();
+  const std::string log = testing::internal::GetCapturedStderr();
+  for (const std::string name : {"accounts.json", "accounts.journal"}) {
+    EXPECT_THAT(log, testing::HasSubstr(name +
+                                        " lay beside the database, which holds the accounts, "
+                                        "and is never read, and moved to " +
+                                        (folder.Path() / "data" / name).string() +
+                                        ".imported. It holds the players' device keys"));
+    EXPECT_FALSE(fs::exists(folder.Path() / "data" / name));
+  }
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr("Imported")));
+  EXPECT_TRUE(Connect().Login("device 1").is_new());
 }
 
 TEST_F(Accounts, GarbageInTheOldJournalCostsIdsButNoPlaces) {
