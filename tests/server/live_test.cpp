@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -65,6 +66,15 @@ std::string RequestFrame(int command, const google::protobuf::Message& message) 
   request.set_token(std::to_string(command));
   request.mutable_body()->PackFrom(message);
   return Frame(command, request.SerializeAsString());
+}
+
+/// How long the system has kept the calling thread runnable but off every processor, or nothing
+/// where it does not say.
+Clock::duration KeptWaiting() {
+  std::ifstream figures("/proc/thread-self/schedstat");
+  std::int64_t running = 0;
+  std::int64_t waiting = 0;
+  return figures >> running >> waiting ? std::chrono::nanoseconds(waiting) : Clock::duration();
 }
 
 /// The real loop, with its own accounts and a season that starts as soon as one player joins.
@@ -133,20 +143,31 @@ class LiveServer {
         _lobby->Commit();
         if (_stall != Clock::duration()) std::this_thread::sleep_for(_stall);
         _lastStep = Clock::now().time_since_epoch().count();
+        _keptWaiting = KeptWaiting().count();
         ++_steps;
       });
     });
   }
 
-  /// How many frames the seasons have stepped, and when the latest was done, by the server's own
+  /// How many frames the seasons have stepped, when the latest was done, and how long the
+  /// machine had kept the server's thread waiting for a processor by then, all by the server's own
   /// thread: a watcher that the machine's load holds up cannot lose them.
   struct Steps {
     int count;
     Clock::time_point at;
+    Clock::duration keptWaiting;
   };
   Steps Stepped() const {
     const int count = _steps;
-    return {count, Clock::time_point(Clock::duration(_lastStep.load()))};
+    return {count, Clock::time_point(Clock::duration(_lastStep.load())),
+            Clock::duration(_keptWaiting.load())};
+  }
+  /// The frames a second since `start`, on a clock that stands still while the machine keeps the
+  /// server's thread from running: a loaded machine cannot slow it, and a slow server can.
+  double FramesPerSecondSince(const Steps& start) const {
+    const Steps end = Stepped();
+    const auto ran = (end.at - start.at) - (end.keptWaiting - start.keptWaiting);
+    return (end.count - start.count) / std::chrono::duration<double>(ran).count();
   }
 
  private:
@@ -158,6 +179,7 @@ class LiveServer {
   Clock::duration _stall;
   std::atomic<int> _steps = 0;
   std::atomic<Clock::rep> _lastStep = 0;
+  std::atomic<Clock::rep> _keptWaiting = 0;
   std::thread _thread;
   int _port = 0;
 };
@@ -358,17 +380,17 @@ int ExpectEverySecondsFramesWhile(const std::vector<Flooder>& flooders) {
     EXPECT_GE(fewest, 28);
     return 0;
   }
-  const LiveServer::Steps end = server.Stepped();
-  const double rate =
-      (end.count - start.count) / std::chrono::duration<double>(end.at - start.at).count();
-  fmt::print("The seasons stepped {:.1f} frames a second in the flood; the watcher saw {}\n", rate,
-             fmt::join(flooded, " "));
+  const double rate = server.FramesPerSecondSince(start);
+  fmt::print(
+      "The seasons stepped {:.1f} frames a second of the server's running time in the "
+      "flood; the watcher saw {}\n",
+      rate, fmt::join(flooded, " "));
   // A loaded machine holds up this thread, whose counts then move from one second to the next,
-  // and the server's thread, which makes up for a late frame with the next ones. So it is the
-  // server's own count that holds the seasons to their rate, less one frame.
+  // and the server's thread. So it is the server's own count, over the time that it was let run,
+  // that holds the seasons to their rate, less one frame.
   EXPECT_GE(rate, kFramesPerSecond - 1.0);
   EXPECT_GE(fewest, 1);
-  return end.count - start.count;
+  return server.Stepped().count - start.count;
 }
 
 /// A connection that sends as fast as it can is served its turn in every frame, and the frames
