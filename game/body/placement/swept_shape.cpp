@@ -1,5 +1,6 @@
 #include "game/body/placement/swept_shape.h"
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <map>
@@ -65,18 +66,24 @@ const AnimatorState* ArrivalState(const AnimatorController& controller,
 /// a sample. The arrival is sampled as often over its longest clip.
 constexpr int kSamples = 24;
 constexpr int kSamplesBeside = 12;
-/// A whole creature, whose parts are posed anew for each sample, is sampled half as often, with a
-/// fiftieth of its size to spare for the peaks between.
-constexpr int kCreatureSamples = 12;
-constexpr int kCreatureSamplesBeside = 6;
-constexpr float kCreatureSpare = 0.02F;
+/// The arrival is a moment: it is laid over every fourth of the first layer's times.
+constexpr int kArrivalEvery = 4;
+/// A whole creature, whose skin is baked anew for each sample, is sampled a third as often, with
+/// three hundredths of its size to spare for the peaks between.
+constexpr int kCreatureSamples = 8;
+constexpr int kCreatureSamplesBeside = 4;
+constexpr float kCreatureSpare = 0.03F;
 
-/// Adds the vertices of the part as it is posed now, in its own space.
-void AddPosed(const SceneObject& part, std::vector<Vector3>& shape,
-              BlownOff blownOff = BlownOff::LeftOut) {
+/// Adds the vertices of the part as it is posed now, in its own space: to `drawn` all, and to
+/// `shape` those that are the part itself.
+void AddPosed(const SceneObject& part, std::vector<Vector3>& shape, std::vector<Vector3>* drawn) {
   const Matrix4 toPart = part.GetTransform().WorldToLocal();
-  ForEachShownVertex(part.GetComponentsInChildren<Renderer>(/*includeInactive=*/true), blownOff,
-                     [&](Vector3 point) { shape.push_back(MultiplyPoint(toPart, point)); });
+  ForEachShownVertex(part.GetComponentsInChildren<Renderer>(/*includeInactive=*/true),
+                     [&](Vector3 point, bool isBlownOff) {
+                       const Vector3 inPart = MultiplyPoint(toPart, point);
+                       if (drawn != nullptr) drawn->push_back(inPart);
+                       if (!isBlownOff) shape.push_back(inPart);
+                     });
 }
 
 /// The corners of the outline of the points as seen along the view, each with its own depth. A part
@@ -205,8 +212,7 @@ SweptShape MeasureSweptShape(std::string_view attachType) {
   std::vector<Vector3> shape;
   std::vector<Vector3> drawn;
   if (!sculpted) return {};
-  AddPosed(*sculpted, shape);
-  AddPosed(*sculpted, drawn, BlownOff::Counted);
+  AddPosed(*sculpted, shape, &drawn);
   const auto animator = sculpted->GetComponent<Animator>();
   const AnimatorController* controller = animator ? animator->Controller() : nullptr;
   if (controller == nullptr || controller->Layers().empty()) {
@@ -227,18 +233,16 @@ SweptShape MeasureSweptShape(std::string_view attachType) {
   std::vector<Vector3> arrival;
   // The arrival, each moment of it, against each time of the first layer's still states.
   posing.ForEachStillPose(
-      [&] {
-        AddPosed(*sculpted, shape);
-        AddPosed(*sculpted, drawn, BlownOff::Counted);
-      },
+      [&] { AddPosed(*sculpted, shape, &drawn); },
       [&](LayerPlayer& lead, double leadAt) {
+        if (std::lround(leadAt * kSamples) % kArrivalEvery != 0) return;
         for (int moment = 0; !arriving.empty() && moment <= kSamples; ++moment) {
           const double seconds = static_cast<double>(arrivalLength) * moment / kSamples;
           posing.Start();
           posing.Add(lead, leadAt);
           for (auto& [player, length] : arriving) posing.Add(player, seconds / length);
           posing.Show();
-          AddPosed(*sculpted, arrival);
+          AddPosed(*sculpted, arrival, nullptr);
         }
       });
   // The template is shared: it is left at rest.
@@ -266,27 +270,30 @@ std::pair<Vector2, Vector2> SweptExtent(BodyController& body) {
   };
   const auto animator = body.GetSceneObject().GetComponentInChildren<Animator>();
   const AnimatorController* controller = animator ? animator->Controller() : nullptr;
-  // The skin and what else the body draws itself; each part by the space it sweeps.
+  // The skin and what else the body draws itself; each part, and each copy, by the space it
+  // sweeps.
+  const auto parts = body.GetSceneObject().GetComponentsInChildren<AttachEntry>();
+  std::vector<Ref<Renderer>> own;
+  for (auto& renderer : body.GetSceneObject().GetComponentsInChildren<Renderer>()) {
+    const Transform& at = renderer->GetTransform();
+    if (std::ranges::none_of(parts, [&](const Ref<AttachEntry>& part) {
+          return &at == &part->GetTransform() || at.IsChildOf(part->GetTransform());
+        })) {
+      own.push_back(std::move(renderer));
+    }
+  }
+  std::vector<std::pair<const Transform*, const std::vector<Vector3>*>> swept;
+  for (const auto& part : parts) {
+    swept.emplace_back(&part->GetTransform(), &MeasuredSweptShape(part->attachType).drawn);
+  }
   const auto measure = [&] {
     for (const auto& part : body.Attaches()) {
       if (part->Helper()) part->Helper()->PoseNow();
     }
-    const auto parts = body.GetSceneObject().GetComponentsInChildren<AttachEntry>();
-    std::vector<Ref<Renderer>> own;
-    for (auto& renderer : body.GetSceneObject().GetComponentsInChildren<Renderer>()) {
-      const Transform& at = renderer->GetTransform();
-      if (std::ranges::none_of(parts, [&](const Ref<AttachEntry>& part) {
-            return &at == &part->GetTransform() || at.IsChildOf(part->GetTransform());
-          })) {
-        own.push_back(std::move(renderer));
-      }
-    }
     ForEachShownVertex(own, BlownOff::Counted, include);
-    for (const auto& part : parts) {
-      const Matrix4& toWorld = part->GetTransform().LocalToWorld();
-      for (const Vector3& corner : MeasuredSweptShape(part->attachType).drawn) {
-        include(MultiplyPoint(toWorld, corner));
-      }
+    for (const auto& [at, outline] : swept) {
+      const Matrix4& toWorld = at->LocalToWorld();
+      for (const Vector3& corner : *outline) include(MultiplyPoint(toWorld, corner));
     }
   };
   if (controller == nullptr || controller->Layers().empty()) {
