@@ -119,8 +119,8 @@ std::optional<OldAccounts> ReadOldAccounts(const std::filesystem::path& folder) 
   OldAccounts accounts;
   if (file) {
     if (const auto damaged = ReadFile(*file, accounts); !damaged.empty()) {
-      Log::Warn(fmt::format("{}: {} could not be read; the journal's changes to them were kept",
-                            kFile, Numbers("account", damaged)));
+      Log::Warn(fmt::format("{}: {} could not be read; what the journal holds of {} is kept", kFile,
+                            Numbers("account", damaged), damaged.size() == 1 ? "it" : "them"));
     }
   }
   if (journal) {

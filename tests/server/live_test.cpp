@@ -401,6 +401,29 @@ TEST(Live, EverySeasonKeepsItsFramesWhileThreeConnectionsFlood) {
   for (const auto& answered : answers) EXPECT_GE(answered, 8 * frames);
 }
 
+/// Only a measurement: each rename is stored, and synced, before it is answered.
+TEST(Live, EverySeasonKeepsItsFramesWhileFiftyConnectionsRename) {
+  if (Setting("OVANTA_MEASURE_SECONDS", 0) == 0) GTEST_SKIP() << "A measurement, of a flood test";
+  std::vector<Flooder> flooders;
+  std::array<std::atomic<int>, 50> answers{};
+  for (int i = 0; i < std::ssize(answers); ++i) {
+    flooders.emplace_back([i, &answers](int port, Clock::time_point until) {
+      answers[i] = Flood(
+          port, fmt::format("renamer {}", i),
+          [i](int id) {
+            Wire::NameChangeReq rename;
+            rename.set_client_id(id);
+            rename.set_account_name(fmt::format("Renamer {}", i));
+            return RequestFrame(1014, rename);
+          },
+          until);
+    });
+  }
+  ExpectEverySecondsFramesWhile(flooders);
+  const int renames = std::accumulate(answers.begin(), answers.end(), 0);
+  fmt::print("Renames answered: {} a second\n", renames / Setting("OVANTA_MEASURE_SECONDS", 0));
+}
+
 TEST(Live, EverySeasonKeepsItsFramesWhileNewAccountsFlood) {
   std::vector<Flooder> flooders;
   std::array<std::atomic<int>, 3> made{};
@@ -490,10 +513,12 @@ TEST(Live, ACrowdOfSeasonsSlowsOnlyTheSeasons) {
     // this second's.
     while (watcher.Next(Clock::now())) {
     }
+    // Over two seconds, so that a moment of the machine's load passes for no crowd.
     frames = 0;
-    for (const auto second = Clock::now() + 1s; const auto frame = watcher.Next(second);) {
+    for (const auto until = Clock::now() + 2s; const auto frame = watcher.Next(until);) {
       frames += frame->first == 3001;
     }
+    frames /= 2;
     fmt::print("{} seasons: {} frames a second\n", players.size() + 1, frames);
   }
   ExpectServedWhileBehind(server, watcher, 10s);
@@ -630,12 +655,18 @@ TEST(Live, ACrowdBeyondTheLimitIsTurnedAwayAtOnce) {
   const bool isMeasured = Setting("OVANTA_MEASURE_SECONDS", 0) > 0;
   const int crowd = isMeasured ? 500 : 60;
   const int most = Setting("OVANTA_MOST_CONNECTIONS", isMeasured ? 1024 : 40);
+  testing::internal::CaptureStderr();
   LiveServer server(most);
   std::vector<std::unique_ptr<Player>> players;
   for (int i = 0; i < crowd; ++i) players.push_back(std::make_unique<Player>(server.Port()));
   const auto [served, closed] = ServedAndClosed(players);
   EXPECT_EQ(served, std::min(crowd, most));
   EXPECT_EQ(closed, crowd - served);
+  const std::string said = testing::internal::GetCapturedStderr();
+  if (Setting("OVANTA_SERVER_PORT", 0) == 0) {
+    EXPECT_THAT(said, testing::MatchesRegex("[-0-9]+T[:0-9]+Z The server is full, with 40 "
+                                            "connections: newcomers are turned away\n"));
+  }
 }
 
 /// A script that opens connections and never logs in, or only with refused logins that restart

@@ -45,34 +45,31 @@ data=$folder/damaged fails 5 --port 0
 grep -q "$folder/damaged/accounts.db is damaged" "$folder/errors"
 [[ $(tr -d x <"$folder/damaged/accounts.db" | wc -c) == 0 && $(stat -c %s "$folder/damaged/accounts.db") == 8192 ]]
 
+# serve NAME COMMAND...: runs the program in the background, its output in NAME.out and NAME.err,
+# until it listens or has gone, and keeps its process in $served.
+serve() {
+  "${@:2}" >"$folder/$1.out" 2>"$folder/$1.err" &
+  served=$!
+  for _ in $(seq 300); do
+    grep -q '^Listening' "$folder/$1.out" && break
+    kill -0 $served && sleep 0.1
+  done
+}
+
 # A limit of connections beyond what the process may open is cut, with a warning.
-(
-  ulimit -n 200
-  exec "$program" --port 0 --data-dir "$folder/limited" --max-connections 1024 \
-    >"$folder/limited.out" 2>"$folder/limited.err"
-) &
-limited=$!
-for _ in $(seq 300); do
-  grep -q '^Listening' "$folder/limited.out" && break
-  kill -0 $limited && sleep 0.1
-done
-kill -TERM $limited
-wait $limited || true
+serve limited bash -c 'ulimit -n 200 && exec "$@"' - "$program" --port 0 \
+  --data-dir "$folder/limited" --max-connections 1024
+kill -TERM $served
+wait $served || true
 grep -q 'takes 136 connections, not 1024' "$folder/limited.err"
 
 # A setting spelt wrong is warned of, with its file, and a hang-up stops the server cleanly. Each
 # line of the log tells its time.
 mkdir "$folder/spelt"
 echo '{"roundTyme": 60}' >"$folder/spelt/season.json"
-"$program" --port 0 --data-dir "$folder/spelt-data" --config "$folder/spelt" \
-  >"$folder/spelt.out" 2>"$folder/spelt.err" &
-spelt=$!
-for _ in $(seq 300); do
-  grep -q '^Listening' "$folder/spelt.out" && break
-  kill -0 $spelt && sleep 0.1
-done
-kill -HUP $spelt
-wait $spelt
+serve spelt "$program" --port 0 --data-dir "$folder/spelt-data" --config "$folder/spelt"
+kill -HUP $served
+wait $served
 stamp='[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z'
 grep -qxE "$stamp $folder/spelt/season.json: roundTyme is not a setting, and left out" \
   "$folder/spelt.err"
