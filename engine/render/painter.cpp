@@ -1,7 +1,5 @@
 #include "engine/render/painter.h"
 
-#include <limits>
-
 #include <GLES3/gl3.h>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -23,20 +21,8 @@ constexpr std::size_t kTrianglesPerHandOver = 10000;
 
 void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
 
-/// Pixels on the screen to each of the texture's, along the shorter way of a quad's two sides.
-float ScaleOf(std::span<const Vertex> quad, Vector2 texels) {
-  float scale = std::numeric_limits<float>::infinity();
-  for (const int corner : {1, 3}) {
-    const float onScreen = glm::length(Vector2(quad[corner].position - quad[0].position));
-    const float inTexture = glm::length((quad[corner].uv - quad[0].uv) * texels);
-    if (inTexture > 0) scale = std::min(scale, onScreen / inTexture);
-  }
-  return scale;
-}
-
-/// A camera's view moves and zooms, so what it shows is drawn at any size.
-void SetProperties(const Gl::Program& program, const Material& material, const Texture* mainTexture,
-                   bool isOverlay) {
+void SetProperties(const Gl::Program& program, const Material& material,
+                   const Texture* mainTexture) {
   GLint unit = 0;
   for (const auto& [name, location, type] : program.Properties()) {
     if (type == GL_FLOAT) {
@@ -48,9 +34,7 @@ void SetProperties(const Gl::Program& program, const Material& material, const T
       const bool isGiven = mainTexture != nullptr && name == Material::kMainTexture;
       const Texture* texture = isGiven ? mainTexture : material.GetTexture(name).get();
       glActiveTexture(GL_TEXTURE0 + unit);
-      const Texture& bound = texture != nullptr ? *texture : Texture::White();
-      if (!isOverlay) bound.DrawnAt(0);
-      bound.Bind();
+      (texture != nullptr ? *texture : Texture::White()).Bind();
       glUniform1i(location, unit++);
     }
   }
@@ -130,10 +114,6 @@ void Painter::Triangles(std::span<const Vertex> vertices, std::span<const int> i
 void Painter::Quads(std::span<const Vertex> vertices) {
   constexpr std::array kHalves{0, 1, 2, 0, 2, 3};
   for (; vertices.size() >= 4; vertices = vertices.subspan(4)) {
-    // In the overlay, where the vertices are in pixels.
-    if (_texture != nullptr && _view.IsOverlay() && _texture->CouldNeedMipmaps()) {
-      _texture->DrawnAt(ScaleOf(vertices.first(4), _texture->RasterSize()));
-    }
     Triangles(vertices.first(4), kHalves);
   }
 }
@@ -201,7 +181,7 @@ bool Painter::Apply(const Material& material, const Texture* mainTexture, const 
   }
   glUniform1f(at.time, static_cast<float>(Time::Seconds()));
   glUniform2fv(at.viewport, 1, glm::value_ptr(Vector2(_view.size)));
-  SetProperties(*program, material, mainTexture, _view.IsOverlay());
+  SetProperties(*program, material, mainTexture);
 
   const Blending blending = shader.GetBlending();
   Switch(GL_BLEND, blending != Blending::Opaque);

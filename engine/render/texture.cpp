@@ -13,8 +13,6 @@ namespace {
 
 /// A smaller drawing is rasterised larger, so that it stays sharp when it is enlarged.
 constexpr float kLeastRasterSide = 192;
-/// Drawn any larger, a texture is sampled from its own pixels alone, mipmaps or not.
-constexpr float kLeastScaleWithoutMipmaps = 0.75F;
 
 std::shared_ptr<Asset> Import(const std::filesystem::path& file, const std::string&) {
   std::string content = ReadFile(file);
@@ -43,23 +41,21 @@ const Texture& Texture::White() {
 }
 
 Texture::Texture(Bitmap pixels, Sampling sampling)
-    : _size(pixels.Size()),
-      _rasterSize(pixels.Size()),
-      _sampling(sampling),
-      _pixels(std::move(pixels)) {}
+    : _size(pixels.Size()), _sampling(sampling), _pixels(std::move(pixels)) {}
 
 Texture::Texture(std::string svg) : _svg(std::move(svg)) {
   const SvgRoot root(_svg);
   _size = root.Size();
   _sampling = {.mipmaps = true, .repeats = root.Text("data-wrap") == "repeat"};
-  // Doubling keeps one of the mipmaps on the drawing's own grid.
-  Vector2 size = _size;
-  while (std::max(size.x, size.y) < kLeastRasterSide) size *= 2.0F;
-  _rasterSize = glm::ceil(size);
 }
 
 const Bitmap& Texture::Pixels() const {
-  if (_pixels.Pixels().empty() && !_svg.empty()) _pixels = Bitmap::Rasterize(_svg, _rasterSize);
+  if (_pixels.Pixels().empty() && !_svg.empty()) {
+    // Doubling keeps one of the mipmaps on the drawing's own grid.
+    Vector2 size = _size;
+    while (std::max(size.x, size.y) < kLeastRasterSide) size *= 2.0F;
+    _pixels = Bitmap::Rasterize(_svg, glm::ceil(size));
+  }
   return _pixels;
 }
 
@@ -79,8 +75,8 @@ void Texture::Bind() const {
   if (isNew) {
     const Vector2Int size = Pixels().Size();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    _hasMipmaps = false;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    _sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
       glTexParameteri(GL_TEXTURE_2D, axis, _sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
@@ -91,11 +87,6 @@ void Texture::Bind() const {
     // A drawing can be rasterised again, so the device's copy is enough.
     if (!_svg.empty()) _pixels = {};
   }
-  if (_needsMipmaps && !_hasMipmaps) MakeMipmaps();
-}
-
-void Texture::DrawnAt(float scale) const {
-  if (_sampling.mipmaps && scale < kLeastScaleWithoutMipmaps) _needsMipmaps = true;
 }
 
 int Texture::NextSerial() {
@@ -112,13 +103,7 @@ void Texture::UploadRows(int from, int to) const {
   for (Pixel& pixel : rows.Pixels()) pixel = Premultiplied(pixel);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, width, to - from, GL_RGBA, GL_UNSIGNED_BYTE,
                   rows.Pixels().data());
-  if (_hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-}
-
-void Texture::MakeMipmaps() const {
-  glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  _hasMipmaps = true;
+  if (_sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace Engine

@@ -13,8 +13,6 @@ namespace Engine {
 class Texture final : public Asset {
  public:
   struct Sampling {
-    /// Made once it is drawn smaller than its pixels: many pictures are only ever drawn at their
-    /// own size, where the smaller copies would take a third more memory for nothing.
     bool mipmaps = false;
     bool repeats = false;
   };
@@ -32,8 +30,6 @@ class Texture final : public Asset {
   /// In pixels; for an SVG, in the document's own units.
   Vector2 Size() const { return _size; }
   const Bitmap& Pixels() const;
-  /// The size of `Pixels`, without rasterising a drawing.
-  Vector2Int RasterSize() const { return _rasterSize; }
   /// Replaces the pixels under `patch`, whose lower left corner goes `at`.
   void Write(const Bitmap& patch, Vector2Int at);
 
@@ -41,24 +37,14 @@ class Texture final : public Asset {
   int Serial() const { return _serial; }
   /// Binds it to the active texture unit.
   void Bind() const;
-  /// Tells that it is drawn with `scale` pixels on the screen to each of its own; 0 when it may be
-  /// drawn at any size.
-  void DrawnAt(float scale) const;
-  /// Whether `DrawnAt` could still change how it is sampled.
-  bool CouldNeedMipmaps() const { return _sampling.mipmaps && !_needsMipmaps; }
 
  private:
   static int NextSerial();
   void UploadRows(int from, int to) const;
-  void MakeMipmaps() const;
 
   std::string _svg;
   Vector2 _size;
-  Vector2Int _rasterSize;
   Sampling _sampling;
-  /// Once it has been drawn small enough for them.
-  mutable bool _needsMipmaps = false;
-  mutable bool _hasMipmaps = false;
   int _serial = NextSerial();
   mutable Bitmap _pixels;
   /// The rows from x up to y have changed since they were uploaded.

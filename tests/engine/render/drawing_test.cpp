@@ -6,8 +6,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/skinned_mesh_renderer.h"
-#include "engine/render/sprite.h"
-#include "engine/scene/rect_transform.h"
 #include "tests/support/near.h"
 #include "tests/support/window_test.h"
 
@@ -246,29 +244,6 @@ TEST_F(DrawingTest, TextStandsInTheWorldAtItsSize) {
   const Rect letter = Extent({0, 1, 0});
   EXPECT_TRUE(Near(letter.Center(), {120, 140}, 4));
   EXPECT_NEAR(letter.height, 27, 3);
-}
-
-TEST_F(DrawingTest, APictureGetsItsMipmapsOnlyOnceItIsDrawnSmallerThanItsPixels) {
-  AddAsset("Seen.svg", R"(<svg viewBox="0 0 100 400"><rect width="100" height="400"/></svg>)");
-  const auto canvas = Spawn(R"({"rect": {}, "Canvas": {"referenceSize": [200, 200]}})");
-  const auto image = Spawn(R"({"rect": {"size": [100, 400]}, "Image": {"sprite": "Post"}})",
-                           canvas->GetTransform())
-                         ->GetComponent<RectTransform>();
-  const auto& inTheUi = Resources::Load<Sprite>("Post")->GetTexture();
-  Capture();
-  EXPECT_TRUE(inTheUi.CouldNeedMipmaps());
-  image->SetSize({80, 320});
-  Capture();
-  EXPECT_TRUE(inTheUi.CouldNeedMipmaps());
-  image->SetSize({25, 100});
-  Capture();
-  EXPECT_FALSE(inTheUi.CouldNeedMipmaps());
-
-  // A camera may bring what it shows nearer or take it farther away.
-  Spawn(R"({"SpriteRenderer": {"sprite": "Seen"}})");
-  const auto& inTheWorld = Resources::Load<Sprite>("Seen")->GetTexture();
-  Capture();
-  EXPECT_FALSE(inTheWorld.CouldNeedMipmaps());
 }
 
 TEST_F(DrawingTest, DebugLinesAndLabelsLastForOneFrame) {
