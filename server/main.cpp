@@ -70,7 +70,7 @@ void Run(const asio::ip::tcp::endpoint& address, std::size_t mostConnections,
                     mostPerAddress);
   Lobby lobby(options);
   fmt::print("Listening on {}:{}\nData folder: {}\n", address.address().to_string(),
-             listener.Port(), options.dataFolder.string());
+             listener.Port(), fs::absolute(options.dataFolder).lexically_normal().string());
   std::fflush(stdout);
   Serve(context, listener, lobby);
 }

@@ -29,8 +29,8 @@ bool IsBlownOff(const SkinnedMeshRenderer& skin, const MeshData& mesh, std::size
 
 }  // namespace
 
-void ForEachShownVertex(std::span<const Ref<Renderer>> renderers, BlownOff blownOff,
-                        const std::function<void(Vector3)>& take) {
+void ForEachShownVertex(std::span<const Ref<Renderer>> renderers,
+                        const std::function<void(Vector3, bool)>& take) {
   for (const auto& shown : renderers) {
     if (!Draws(*shown)) continue;
     if (const auto skin = shown.As<SkinnedMeshRenderer>()) {
@@ -39,20 +39,25 @@ void ForEachShownVertex(std::span<const Ref<Renderer>> renderers, BlownOff blown
       const Matrix4& toWorld = skin->GetTransform().LocalToWorld();
       const std::vector<Vector3> baked = skin->BakeMesh().vertices;
       for (std::size_t i = 0; i < baked.size(); ++i) {
-        if (blownOff == BlownOff::Counted || !IsBlownOff(*skin, mesh, i)) {
-          take(MultiplyPoint(toWorld, baked[i]));
-        }
+        take(MultiplyPoint(toWorld, baked[i]), IsBlownOff(*skin, mesh, i));
       }
     } else if (const auto rigid = shown.As<MeshRenderer>(); rigid && rigid->mesh) {
       const Matrix4& toWorld = rigid->GetTransform().LocalToWorld();
       for (const Vector3& vertex : rigid->mesh->Data().vertices) {
-        take(MultiplyPoint(toWorld, vertex));
+        take(MultiplyPoint(toWorld, vertex), false);
       }
     } else if (const std::optional<Bounds> bounds = shown->WorldBounds()) {
-      take(bounds->Min());
-      take(bounds->Max());
+      take(bounds->Min(), false);
+      take(bounds->Max(), false);
     }
   }
+}
+
+void ForEachShownVertex(std::span<const Ref<Renderer>> renderers, BlownOff blownOff,
+                        const std::function<void(Vector3)>& take) {
+  ForEachShownVertex(renderers, [&](Vector3 point, bool isBlownOff) {
+    if (blownOff == BlownOff::Counted || !isBlownOff) take(point);
+  });
 }
 
 std::pair<Vector2, Vector2> ShownExtent(std::span<const Ref<Renderer>> renderers, Vector2 centre) {

@@ -22,6 +22,9 @@ enum class BlownOff { Counted, LeftOut };
 /// that has no mesh of its own by the corners of its box.
 void ForEachShownVertex(std::span<const Ref<Renderer>> renderers, BlownOff blownOff,
                         const std::function<void(Vector3)>& take);
+/// The same, each vertex with whether it is blown off.
+void ForEachShownVertex(std::span<const Ref<Renderer>> renderers,
+                        const std::function<void(Vector3, bool)>& take);
 
 /// The lowest and highest x and y that the drawn renderers reach, from `centre`. Low above high
 /// when nothing is drawn.

@@ -86,7 +86,8 @@ Database Open(const fs::path& folder) {
     if (old) Import(database, *old);
     database.Execute(fmt::format("PRAGMA user_version = {}; COMMIT", kSchemaVersion));
   }
-  if (old) SetOldAccountsAside(folder);
+  // Old files left beside the database hold keys in the clear, and are never read again.
+  SetOldAccountsAside(folder, old.has_value());
   return database;
 }
 

@@ -83,8 +83,16 @@ void Lobby::Commit() {
     std::erase_if(_seats, [&](const auto& seat) { return !_accounts.Has(seat.first); });
     std::erase_if(_unread, [&](const auto& unread) { return !_accounts.Has(unread.first); });
   }
+  // Anything held may tell of the undone changes: an answer gives way to its error, and a
+  // connection that was to be pushed what cannot be taken back is closed, to log in afresh.
   for (const Held& held : std::exchange(_held, {})) {
-    held.peer->Send(isStored || !held.ifLost ? held.frame : held.ifLost);
+    if (isStored) {
+      held.peer->Send(held.frame);
+    } else if (held.ifLost) {
+      held.peer->Send(held.ifLost);
+    } else {
+      held.peer->Close();
+    }
   }
 }
 
@@ -105,7 +113,6 @@ void Lobby::Receive(IPeer& peer, Command command, std::string_view body) {
 
   ProtoSync::Response response;
   response.set_token(request.token());
-  const int changes = _accounts.Uncommitted();
   try {
     Session& session = _sessions[&peer];
     if (session.address.empty()) session.address = peer.Address();
@@ -118,7 +125,7 @@ void Lobby::Receive(IPeer& peer, Command command, std::string_view body) {
   }
   if (response.err_code() != 0) response.clear_body();
   Frame ifLost;
-  if (_accounts.Uncommitted() != changes) {
+  if (_accounts.Uncommitted() != 0) {
     ProtoSync::Response lost;
     lost.set_token(request.token());
     lost.set_err_code(static_cast<int>(ErrorCode::Internal));

@@ -87,8 +87,8 @@ class Lobby {
     Clock::time_point lastSeen;  ///< When the account was last logged in.
   };
 
-  /// What is sent while changes to the accounts wait for their commit, in order. A change's own
-  /// answer is replaced by `ifLost` if the change cannot be stored.
+  /// What is sent while changes to the accounts wait for their commit, in order. If they cannot be
+  /// stored, an answer is replaced by `ifLost`, and a push, which has none, closes its connection.
   struct Held {
     IPeer* peer;
     Frame frame;

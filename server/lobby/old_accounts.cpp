@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 #include <sstream>
+#include <unordered_map>
 
 #include <fmt/core.h>
 #include <fmt/ranges.h>
@@ -40,11 +41,17 @@ std::string Numbers(std::string_view what, const std::vector<int>& numbers) {
                      fmt::join(numbers | std::views::take(kMostNumbers), ", "), more);
 }
 
-/// The file was written with each account on lines of its own, the first of them "  {". When the
+/// What reading the file found wrong.
+struct FileDamage {
+  std::vector<int> records;  ///< Counted from 1.
+  bool isCutShort = false;
+};
+
+/// The file was written with each account on lines of its own, between "  {" and "  }". When the
 /// whole cannot be read, each account is read alone, so that damage costs the accounts it touches
-/// and no more, and the place of each is still known. Returns the accounts, counted from 1, that
-/// could not be read.
-std::vector<int> ReadFile(std::string_view text, OldAccounts& accounts) {
+/// and no more. Either line bounds a record, so that one flipped byte cannot merge two, and the
+/// place of each is still known.
+FileDamage ReadFile(std::string_view text, OldAccounts& accounts) {
   try {
     Json::ReadText(text, accounts);
     return {};
@@ -52,14 +59,11 @@ std::vector<int> ReadFile(std::string_view text, OldAccounts& accounts) {
     // The readers' messages may quote a key, so they are not passed on.
   }
   accounts.clear();
-  std::vector<int> damaged;
-  constexpr std::string_view kStart = "\n  {";
-  for (auto at = text.find(kStart); at != std::string_view::npos;) {
-    const auto next = text.find(kStart, at + 1);
-    std::string_view record =
-        text.substr(at + 1, next == std::string_view::npos ? next : next - at - 1);
-    while (!record.empty() &&
-           std::string_view(" \n\r\t,]").find(record.back()) != std::string_view::npos) {
+  FileDamage damage;
+  const auto read = [&](std::string_view record) {
+    constexpr std::string_view kBetween = " \n\r\t,]";
+    record.remove_prefix(std::min(record.find_first_not_of(kBetween), record.size()));
+    while (!record.empty() && kBetween.find(record.back()) != std::string_view::npos) {
       record.remove_suffix(1);
     }
     OldAccount& account = accounts.emplace_back();
@@ -68,20 +72,54 @@ std::vector<int> ReadFile(std::string_view text, OldAccounts& accounts) {
       if (account.key.empty()) throw std::invalid_argument("no key");
     } catch (const std::invalid_argument&) {
       account = {};
-      damaged.push_back(static_cast<int>(accounts.size()));
+      damage.records.push_back(static_cast<int>(accounts.size()));
     }
-    at = next;
+  };
+  constexpr std::string_view kOpen = "\n  {";
+  constexpr std::string_view kClose = "\n  }";
+  std::size_t at = 0;
+  // Whether `at` is the start of a record, rather than the end of the last.
+  bool isOpen = false;
+  for (;;) {
+    const auto open = text.find(kOpen, at);
+    const auto close = text.find(kClose, at);
+    if (open == close) break;
+    if (open < close) {
+      // A record that began and never closed ends where the next begins.
+      if (isOpen) read(text.substr(at, open - at));
+      at = open + 1;
+      isOpen = true;
+    } else {
+      // Closing is a record, whether or not its opening could be told.
+      read(text.substr(at, close + kClose.size() - at));
+      at = close + kClose.size();
+      isOpen = false;
+    }
   }
-  return damaged;
+  if (isOpen) read(text.substr(at));
+  const auto end = text.find_last_not_of(" \n\r\t");
+  damage.isCutShort = end == std::string_view::npos || text[end] != ']';
+  return damage;
 }
 
-/// Applies every whole line of the journal to the accounts, and returns the numbers of the lines,
-/// counted from 1, that could not be read. A line that a crash cut short was never answered, and is
-/// left out without a word. Each line holds a whole account, so a damaged one costs that account's
-/// change alone; it may have made an account, so an id is kept for it.
-std::vector<int> Replay(std::string_view journal, OldAccounts& accounts) {
-  std::vector<int> damaged;
-  // The highest id that the lines so far may have used.
+/// What replaying the journal found wrong, by the numbers of the lines, counted from 1.
+struct JournalDamage {
+  std::vector<int> unread;
+  /// Lines whose id another key held, as two servers on one folder would write.
+  std::vector<int> moved;
+};
+
+/// The old server never held more accounts than this, so a line may name any id up to it.
+constexpr std::int64_t kMostOldIds = 10'000;
+
+/// Applies every whole line of the journal to the accounts. A line that a crash cut short was
+/// never answered, and is left out without a word. Each line holds a whole account, so a damaged
+/// one costs that account's change alone; it may have made an account, so an id is kept for it. A
+/// line whose id another key holds keeps its account under a new id.
+JournalDamage Replay(std::string_view journal, OldAccounts& accounts) {
+  JournalDamage damage;
+  std::vector<std::pair<int, Change>> changes;
+  // The highest id that the file and the lines may have used.
   auto highest = std::ssize(accounts);
   std::istringstream lines{std::string(journal)};
   int number = 0;
@@ -91,23 +129,39 @@ std::vector<int> Replay(std::string_view journal, OldAccounts& accounts) {
     try {
       Change change;
       Json::ReadText(line, change);
-      if (change.id < 1 || change.id > highest + 1 || change.account.key.empty()) {
-        throw std::invalid_argument("not an account that follows");
+      if (change.id < 1 || change.id > std::max(kMostOldIds, highest + 1) ||
+          change.account.key.empty()) {
+        throw std::invalid_argument("not an id that the old server could have given");
       }
-      if (change.id > std::ssize(accounts)) accounts.resize(change.id);
-      OldAccount& account = accounts[change.id - 1];
-      if (!account.key.empty() && account.key != change.account.key) {
-        throw std::invalid_argument("another account's id");
-      }
-      account = std::move(change.account);
-      highest = std::max(highest, std::ssize(accounts));
+      highest = std::max<std::int64_t>(highest, change.id);
+      changes.emplace_back(number, std::move(change));
     } catch (const std::invalid_argument&) {
-      damaged.push_back(number);
+      damage.unread.push_back(number);
       ++highest;
     }
   }
   accounts.resize(highest);
-  return damaged;
+  std::unordered_map<std::string, std::size_t> places;
+  for (std::size_t place = 0; place < accounts.size(); ++place) {
+    if (!accounts[place].key.empty()) places.emplace(accounts[place].key, place);
+  }
+  for (auto& [line, change] : changes) {
+    auto place = static_cast<std::size_t>(change.id - 1);
+    if (const auto known = places.find(change.account.key); known != places.end()) {
+      place = known->second;
+    } else if (!accounts[place].key.empty()) {
+      damage.moved.push_back(line);
+      place = accounts.size();
+      accounts.emplace_back();
+    }
+    places.emplace(change.account.key, place);
+    accounts[place] = std::move(change.account);
+  }
+  return damage;
+}
+
+std::string_view Plural(std::size_t count, std::string_view one, std::string_view many) {
+  return count == 1 ? one : many;
 }
 
 }  // namespace
@@ -117,26 +171,61 @@ std::optional<OldAccounts> ReadOldAccounts(const std::filesystem::path& folder) 
   const auto journal = ReadIfPresent(folder / kJournal);
   if (!file && !journal) return std::nullopt;
   OldAccounts accounts;
-  if (file) {
-    if (const auto damaged = ReadFile(*file, accounts); !damaged.empty()) {
-      Log::Warn(fmt::format("{}: {} could not be read; the journal's changes to them were kept",
-                            kFile, Numbers("account", damaged)));
+  FileDamage fileDamage;
+  if (file) fileDamage = ReadFile(*file, accounts);
+  if (journal) {
+    const auto damage = Replay(*journal, accounts);
+    if (!damage.unread.empty()) {
+      Log::Warn(fmt::format("{}: {} could not be read and {} left out", kJournal,
+                            Numbers("line", damage.unread),
+                            Plural(damage.unread.size(), "was", "were")));
+    }
+    if (!damage.moved.empty()) {
+      Log::Warn(fmt::format(
+          "{}: {} named the id of another account, as two servers on one folder write; {} "
+          "accounts are kept under new ids",
+          kJournal, Numbers("line", damage.moved), Plural(damage.moved.size(), "its", "their")));
     }
   }
-  if (journal) {
-    if (const auto damaged = Replay(*journal, accounts); !damaged.empty()) {
-      Log::Warn(fmt::format("{}: {} could not be read and {} left out", kJournal,
-                            Numbers("line", damaged), damaged.size() == 1 ? "was" : "were"));
+  if (!fileDamage.records.empty()) {
+    std::vector<int> kept;
+    std::vector<int> lost;
+    for (const int id : fileDamage.records) {
+      (accounts[id - 1].key.empty() ? lost : kept).push_back(id);
     }
+    std::string message =
+        fmt::format("{}: {} could not be read", kFile, Numbers("account", fileDamage.records));
+    if (!kept.empty()) {
+      message += fmt::format("; the journal holds {} whole, and {} kept", Numbers("account", kept),
+                             Plural(kept.size(), "it is", "they are"));
+    }
+    if (!lost.empty()) {
+      message += fmt::format("; {} {} lost, and {} never given out again", Numbers("account", lost),
+                             Plural(lost.size(), "is", "are"),
+                             Plural(lost.size(), "its id is", "their ids are"));
+    }
+    Log::Warn(message);
+  }
+  if (fileDamage.isCutShort) {
+    Log::Warn(fmt::format(
+        "{} was cut short: an account after the last one read is kept only if the journal holds "
+        "it whole",
+        kFile));
   }
   return accounts;
 }
 
-void SetOldAccountsAside(const std::filesystem::path& folder) {
+void SetOldAccountsAside(const std::filesystem::path& folder, bool isImported) {
   for (const char* name : {kFile, kJournal}) {
     if (!std::filesystem::exists(folder / name)) continue;
-    Log::Warn(fmt::format("{} was imported into the database, and moved to {}", name,
-                          SetAside(folder / name, "imported").string()));
+    const auto aside = SetAside(folder / name, "imported");
+    Log::Warn(fmt::format(
+        "{} {}, and moved to {}. It holds the players' device keys in the clear: delete it once "
+        "they are back",
+        name,
+        isImported ? "was imported into the database"
+                   : "lay beside the database, which holds the accounts, and is never read",
+        aside.string()));
   }
 }
 

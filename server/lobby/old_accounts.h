@@ -16,13 +16,16 @@ struct OldAccount {
 };
 
 /// An account's id is its place, counted from 1. An account without a key is an id that a
-/// damaged record or line may have used, so that it is never given out again.
+/// damaged record or line may have used, so that it is never given out again. An account whose
+/// id another key held in the journal is placed after all the ids that the files name.
 using OldAccounts = std::vector<OldAccount>;
 
 /// Every account that a record of the file or a line of the journal holds whole, or nothing when
 /// neither file is there. What could not be read is warned about.
 std::optional<OldAccounts> ReadOldAccounts(const std::filesystem::path& folder);
-/// Moves the old files aside, as `.imported`, and says where.
-void SetOldAccountsAside(const std::filesystem::path& folder);
+/// Moves the old files aside, as `.imported`, and says where and that they hold the keys. Files
+/// beside a database that was made before them, or by a start that stopped before setting them
+/// aside, are not read.
+void SetOldAccountsAside(const std::filesystem::path& folder, bool isImported);
 
 }  // namespace Ovanta::Server

@@ -170,10 +170,137 @@ TEST_F(Accounts, OwnUpToAChangeThatCannotBeStored) {
   EXPECT_EQ(newcomer.id, 2);
 }
 
+/// A connection that keeps what it is sent, so that a test can make requests arrive in one frame.
+class Peer : public Ovanta::Server::IPeer {
+ public:
+  void Send(Ovanta::Server::Frame frame) override {
+    if (!isClosed) frames.push_back(*frame);
+  }
+  void Close() override { isClosed = true; }
+  const std::string& Address() const override { return _address; }
+
+  void Ask(Ovanta::Server::Lobby& lobby, int command, const google::protobuf::Message& request) {
+    Wire::Request envelope;
+    envelope.mutable_body()->PackFrom(request);
+    lobby.Receive(*this, static_cast<Ovanta::Server::Command>(command),
+                  envelope.SerializeAsString());
+  }
+  /// The answers sent since the last call.
+  std::vector<Wire::Response> Answers() {
+    constexpr std::size_t kHeader = 6;
+    std::vector<Wire::Response> answers;
+    for (const std::string& frame : std::exchange(frames, {})) {
+      // Pushes are numbered from 3001.
+      if (Ovanta::Server::ReadLittleEndian(std::string_view(frame).substr(4, 2)) > 3000) continue;
+      EXPECT_TRUE(answers.emplace_back().ParseFromString(frame.substr(kHeader)));
+    }
+    return answers;
+  }
+
+  std::vector<std::string> frames;
+  bool isClosed = false;
+
+ private:
+  std::string _address = "127.0.0.1";
+};
+
+TEST_F(Accounts, TellNothingOfAFrameWhoseChangesCannotBeStored) {
+  folder.Write("config/season.json",
+               R"({"waitGamerJoinSecs": 0, "waitGameBeginSecs": 0, "maxTeam": 1})");
+  folder.Write("config/game.json", "{}");
+  Ovanta::Server::Lobby lobby({.dataFolder = folder.Path() / "data",
+                               .configFolder = folder.Path() / "config",
+                               .clock = [this] { return now; },
+                               .steadyClock = [this] { return steadyNow; }});
+  Peer ann;
+  Peer eve;
+  Peer watcher;
+  Peer cat;
+  Peer again;
+  ann.Ask(lobby, 1001, Login("ann"));
+  eve.Ask(lobby, 1001, Login("eve"));
+  watcher.Ask(lobby, 1001, Login("watcher"));
+  lobby.Commit();
+  Wire::JoinReq join;
+  join.set_client_id(3);
+  join.set_season_mode(1);
+  join.set_mode_level(1);
+  join.mutable_body()->set_type(1);
+  join.mutable_body()->set_structure(Grazer());
+  watcher.Ask(lobby, 1002, join);
+  Wire::AnySyncSwitchReq stream;
+  stream.set_type(3001);
+  stream.set_open(true);
+  watcher.Ask(lobby, 1012, stream);
+  lobby.Commit();
+  for (Peer* peer : {&ann, &eve, &watcher}) {
+    for (const auto& answer : peer->Answers()) ASSERT_EQ(answer.err_code(), 0);
+  }
+  for (int frame = 0; frame < 300 && watcher.frames.empty(); ++frame) {
+    lobby.Step();
+    lobby.Commit();
+  }
+  ASSERT_FALSE(watcher.frames.empty()) << "The season sends nothing";
+  watcher.frames.clear();
+  // A change that the disk refuses, as one that fails would.
+  Database(folder.Path() / "data/accounts.db")
+      .Execute(
+          "CREATE TRIGGER failing BEFORE UPDATE OF name ON accounts WHEN NEW.name = 'Fail' "
+          "BEGIN SELECT RAISE(ABORT, 'the disk failed'); END");
+
+  // In one frame: a rename, an account made and logged in to again, what the account holds now,
+  // a change that cannot be made, and the season's pushes.
+  Wire::NameChangeReq rename;
+  rename.set_client_id(1);
+  rename.set_account_name("Ann");
+  ann.Ask(lobby, 1014, rename);
+  cat.Ask(lobby, 1001, Login("cat"));
+  again.Ask(lobby, 1001, Login("cat"));
+  Wire::AccountInfoGetReq info;
+  info.set_client_id(1);
+  ann.Ask(lobby, 1015, info);
+  rename.set_client_id(2);
+  rename.set_account_name("Fail");
+  eve.Ask(lobby, 1014, rename);
+  lobby.Step();
+  testing::internal::CaptureStderr();
+  lobby.Commit();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("were lost"));
+  // The account's earlier connection was closed when it logged in again.
+  EXPECT_TRUE(cat.isClosed);
+  cat.isClosed = false;
+  for (Peer* peer : {&ann, &again, &eve}) {
+    SCOPED_TRACE(peer == &ann ? "ann" : peer == &again ? "again" : "eve");
+    const auto answers = peer->Answers();
+    EXPECT_FALSE(answers.empty());
+    for (const auto& answer : answers) {
+      EXPECT_EQ(answer.err_code(), 1103);
+      EXPECT_FALSE(answer.has_body());
+    }
+  }
+  // Pushes cannot be taken back, so the watcher logs in afresh.
+  EXPECT_TRUE(watcher.isClosed);
+  EXPECT_TRUE(watcher.frames.empty());
+
+  // Nothing of the frame was kept, and nobody is logged in to what is gone.
+  again.Ask(lobby, 1015, Wire::AccountInfoGetReq());
+  ann.Ask(lobby, 1015, info);
+  cat.Ask(lobby, 1001, Login("cat"));
+  lobby.Commit();
+  EXPECT_EQ(again.Answers().at(0).err_code(), 1001);
+  Wire::AccountInfoGetResp account;
+  ASSERT_TRUE(ann.Answers().at(0).body().UnpackTo(&account));
+  EXPECT_EQ(account.account_name(), "");
+  Wire::LoginResp made;
+  ASSERT_TRUE(cat.Answers().at(0).body().UnpackTo(&made));
+  EXPECT_TRUE(made.is_new());
+  EXPECT_EQ(made.client_id(), 4);
+}
+
 TEST_F(Accounts, ImportTheOldFilesOnceAndKeepEveryAccountTheyHoldWhole) {
   // Bytes flipped in the middle of the fifth and the sixth account; the journal holds the sixth
-  // whole, makes an eleventh, then a line of garbage, one that takes another's id, and one that a
-  // crash cut short.
+  // whole, makes an eleventh, then a line of garbage, one that another server wrote under an id
+  // that this one had given out, and one that a crash cut short.
   std::string file = OldFile(10);
   for (const std::string& text : {"\"device 5\"", "\"Fish 6\""}) {
     const auto at = file.find(text);
@@ -189,9 +316,19 @@ TEST_F(Accounts, ImportTheOldFilesOnceAndKeepEveryAccountTheyHoldWhole) {
   testing::internal::CaptureStderr();
   Start();
   const std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_THAT(log, testing::HasSubstr("accounts.json: accounts 5, 6 could not be read"));
-  EXPECT_THAT(log, testing::HasSubstr("accounts.journal: lines 3, 4 could not be read"));
-  EXPECT_THAT(log, testing::HasSubstr("Imported 10 accounts"));
+  EXPECT_THAT(log,
+              testing::HasSubstr(
+                  "accounts.json: accounts 5, 6 could not be read; the journal holds account 6 "
+                  "whole, and it is kept; account 5 is lost, and its id is never given out"));
+  EXPECT_THAT(log, testing::HasSubstr("accounts.journal: line 3 could not be read"));
+  EXPECT_THAT(log, testing::HasSubstr("line 4 named the id of another account"));
+  EXPECT_THAT(log, testing::HasSubstr("Imported 11 accounts"));
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr("cut short")));
+  EXPECT_THAT(log, testing::HasSubstr(
+                       "accounts.journal was imported into the database, and moved to " +
+                       (folder.Path() / "data/accounts.journal.imported").string() +
+                       ". It holds the players' device keys in the clear: delete it once they are "
+                       "back"));
   EXPECT_FALSE(fs::exists(folder.Path() / "data/accounts.json"));
   EXPECT_EQ(ReadIfPresent(folder.Path() / "data/accounts.json.imported"), file);
   EXPECT_EQ(ReadIfPresent(folder.Path() / "data/accounts.journal.imported"), journal);
@@ -205,6 +342,11 @@ TEST_F(Accounts, ImportTheOldFilesOnceAndKeepEveryAccountTheyHoldWhole) {
       EXPECT_EQ(back.account_name(), fmt::format("Fish {}", i));
       EXPECT_EQ(back.score(), i == 6 || i == 11 ? 0 : 10 * i);
     }
+    // Its id was another's, so the account follows every id that the files name.
+    const auto moved = Connect().Login("intruder");
+    EXPECT_FALSE(moved.is_new());
+    EXPECT_EQ(moved.client_id(), 13);
+    EXPECT_EQ(moved.account_name(), "Eve");
     Start();
   }
   // The ids that the damaged record and lines may have used are never given out.
@@ -213,6 +355,95 @@ TEST_F(Accounts, ImportTheOldFilesOnceAndKeepEveryAccountTheyHoldWhole) {
   EXPECT_EQ(fifth.client_id(), 14);
   EXPECT_EQ(ReadIfPresent(folder.Path() / "data/accounts.journal.imported"), journal);
   EXPECT_FALSE(fs::exists(folder.Path() / "data/accounts.journal.imported.2"));
+}
+
+/// Damage that the old files have been seen with: each account that a record or a line holds whole
+/// is imported under its own id where it can be, and the next newcomer follows every id named.
+TEST_F(Accounts, ImportWhatADamagedOldFileStillHoldsWithoutGivingAnIdTwice) {
+  // Flips the last byte of the first marker after the text.
+  const auto flip = [](std::string file, const std::string& after, const std::string& marker) {
+    file[file.find(marker, file.find(after)) + marker.size() - 1] ^= 0x20;
+    return file;
+  };
+  const std::string ten = OldFile(10);
+  struct Case {
+    std::string what;
+    std::string file;
+    std::string journal;
+    std::vector<std::tuple<std::string, int, std::string>> accounts;  // Key, id, name.
+    std::vector<std::string> warnings;
+    int newcomer;
+  };
+  const std::vector<Case> cases = {
+      {"cut inside the seventh account, with the ninth and tenth in the journal",
+       ten.substr(0, ten.find("\"device 7\"") + 5),
+       OldLine(9, "device 9", "Nine") + OldLine(10, "device 10", "Ten"),
+       {{"device 6", 6, "Fish 6"}, {"device 9", 9, "Nine"}, {"device 10", 10, "Ten"}},
+       {"account 7 could not be read; account 7 is lost", "accounts.json was cut short"},
+       11},
+      {"the opening of the third of six accounts flipped",
+       flip(OldFile(6), "Fish 2", "\n  {"),
+       OldLine(5, "device 5", "Five"),
+       {{"device 2", 2, "Fish 2"}, {"device 4", 4, "Fish 4"}, {"device 5", 5, "Five"}},
+       {"accounts.json: account 3 could not be read; account 3 is lost"},
+       7},
+      {"the closing of the third of six accounts flipped",
+       flip(OldFile(6), "Fish 3", "\n  }"),
+       "",
+       {{"device 2", 2, "Fish 2"}, {"device 4", 4, "Fish 4"}, {"device 6", 6, "Fish 6"}},
+       {"account 3 could not be read"},
+       7},
+      {"two servers on one folder, each making accounts 1 to 3",
+       "",
+       OldLine(1, "a1", "A1") + OldLine(1, "b1", "B1") + OldLine(2, "a2", "A2") +
+           OldLine(2, "b2", "B2") + OldLine(3, "a3", "A3") + OldLine(3, "b3", "B3") +
+           OldLine(1, "b1", "B1 again"),
+       {{"a1", 1, "A1"}, {"b1", 4, "B1 again"}, {"a3", 3, "A3"}, {"b2", 5, "B2"}, {"b3", 6, "B3"}},
+       {"lines 2, 4, 6 named the id of another account"},
+       7},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.what);
+    Stop();
+    fs::remove_all(folder.Path() / "data");
+    if (!one.file.empty()) folder.Write("data/accounts.json", one.file);
+    if (!one.journal.empty()) folder.Write("data/accounts.journal", one.journal);
+    SetUp();  // A new burst of the log for each.
+    testing::internal::CaptureStderr();
+    Start();
+    const std::string log = testing::internal::GetCapturedStderr();
+    for (const std::string& warning : one.warnings) EXPECT_THAT(log, testing::HasSubstr(warning));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("could not be read and")));
+    for (const auto& [key, id, name] : one.accounts) {
+      const auto back = Connect().Login(key);
+      EXPECT_FALSE(back.is_new()) << key;
+      EXPECT_EQ(back.client_id(), id) << key;
+      EXPECT_EQ(back.account_name(), name) << key;
+    }
+    EXPECT_EQ(Connect().Login("newcomer").client_id(), one.newcomer);
+  }
+}
+
+/// As a start that stopped between the import and setting the files aside leaves them, or as an
+/// operator may copy them back.
+TEST_F(Accounts, SetAsideOldFilesFoundBesideTheDatabaseUnread) {
+  Start();
+  Stop();
+  folder.Write("data/accounts.json", OldFile(2));
+  folder.Write("data/accounts.journal", OldLine(3, "device 3", "Fish 3"));
+  testing::internal::CaptureStderr();
+  Start();
+  const std::string log = testing::internal::GetCapturedStderr();
+  for (const std::string name : {"accounts.json", "accounts.journal"}) {
+    EXPECT_THAT(log, testing::HasSubstr(name +
+                                        " lay beside the database, which holds the accounts, "
+                                        "and is never read, and moved to " +
+                                        (folder.Path() / "data" / name).string() +
+                                        ".imported. It holds the players' device keys"));
+    EXPECT_FALSE(fs::exists(folder.Path() / "data" / name));
+  }
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr("Imported")));
+  EXPECT_TRUE(Connect().Login("device 1").is_new());
 }
 
 TEST_F(Accounts, GarbageInTheOldJournalCostsIdsButNoPlaces) {

@@ -656,6 +656,32 @@ TEST(Live, TheStreamOfASeason) {
              bytes / frames, bytes / 1024, most / 1024);
 }
 
+/// The round trips of logins to one account in a row, after a first that may make it: with
+/// scripts/measure-server, among a million accounts.
+TEST(Live, LoginsOfAKnownAccount) {
+  if (Setting("OVANTA_MEASURE_SECONDS", 0) == 0) GTEST_SKIP() << "A measurement only";
+  LiveServer server;
+  Player player(server.Port());
+  player.LogIn("measuring");
+  const int id = player.Id();
+  constexpr int kLogins = 200;
+  std::vector<double> times;
+  Wire::LoginReq login;
+  login.set_account_id("measuring");
+  for (int i = 0; i < kLogins; ++i) {
+    const auto start = Clock::now();
+    const auto response = player.Ask(1001, login);
+    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    Wire::LoginResp answer;
+    ASSERT_TRUE(response.body().UnpackTo(&answer));
+    ASSERT_EQ(answer.client_id(), id);
+    ASSERT_FALSE(answer.is_new());
+  }
+  std::ranges::sort(times);
+  fmt::print("{} logins of account {}: median {:.3f} ms, nine in ten under {:.3f} ms\n", kLogins,
+             id, times[kLogins / 2], times[kLogins * 9 / 10]);
+}
+
 /// Pings from each player, and counts those answered and those closed within two seconds.
 std::pair<int, int> ServedAndClosed(const std::vector<std::unique_ptr<Player>>& players) {
   for (const auto& player : players) player->Send(Frame(5001, "\x01"));

@@ -76,5 +76,12 @@ grep -qxE "$stamp $folder/spelt/season.json: roundTyme is not a setting, and lef
 grep -qxE "$stamp Stopping on SIGHUP" "$folder/spelt.err"
 [[ $(wc -l <"$folder/spelt.err") == 2 ]]
 
+# A data folder given relative to where the server starts is printed whole.
+serve relative bash -c 'cd "$1" && exec "$2" --port 0 --data-dir ./here/../relative' - "$folder" \
+  "$program"
+kill -TERM $served
+wait $served
+grep -qx "Data folder: $(cd "$folder" && pwd -P)/relative" "$folder/relative.out"
+
 kill -TERM "$server"
 wait "$server"

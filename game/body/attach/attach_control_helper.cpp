@@ -53,6 +53,11 @@ void AttachControlHelperBase::Tick() {
   if (entry && controller->Active()) OnUpdate();
 }
 
+void AttachControlHelperBase::PoseNow() {
+  Tick();
+  if (mirror && mirror->Helper()) mirror->Helper()->PoseNow();
+}
+
 void AttachControlHelperBase::OnUpdate() {
   const auto placing = contactor;
   if (!placing) return;

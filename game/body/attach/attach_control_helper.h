@@ -17,6 +17,8 @@ class IAttachControlHelper {
   virtual std::optional<Metadata::AttachMetadata> Serialize() = 0;
   /// Whether it follows the pointer, on no place of the body, and so is not yet the creature's.
   virtual bool IsInHand() const { return false; }
+  /// Poses it, and its copy, on the body as the body is posed now, rather than late in the frame.
+  virtual void PoseNow() {}
 };
 
 namespace AttachControlHelperFactory {
@@ -31,6 +33,7 @@ class AttachControlHelperBase : public Trackable, public IAttachControlHelper {
   void Dispose() override;
   void OnEvent(const IAttachEventArg& arg) final;
   std::optional<Metadata::AttachMetadata> Serialize() override { return std::nullopt; }
+  void PoseNow() override;
 
  protected:
   virtual void OnUpdate();

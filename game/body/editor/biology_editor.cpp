@@ -118,6 +118,8 @@ void BiologyEditor::FitBody(Vector2 room) {
   const Rect tolerated = Rect::FromCorners(-room / 2.0F - overreach, room / 2.0F + overreach);
   if (fit->scale >= 1 || tolerated.Encloses(shown)) return;
   ShrinkAboutThePointer(fit->scale, Rect::FromCorners(-room / 2.0F, room / 2.0F));
+  // Once let go, it is fitted and centred afresh.
+  _isRefitting = true;
 }
 
 void BiologyEditor::ShrinkAboutThePointer(float fitting, const Rect& room) {

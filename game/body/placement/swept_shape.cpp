@@ -1,6 +1,8 @@
 #include "game/body/placement/swept_shape.h"
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <ranges>
 
@@ -10,6 +12,10 @@
 #include "engine/animation/layer_player.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
+#include "game/body/attach/attach_control_helper.h"
+#include "game/body/attach/attach_controller.h"
+#include "game/body/attach/attach_entry.h"
+#include "game/body/body_controller.h"
 #include "game/body/shown_extent.h"
 #include "game/core/names.h"
 #include "toolkit/assets/asset.h"
@@ -19,6 +25,8 @@ namespace {
 
 /// The trigger with which a part arrives on the body.
 constexpr std::string_view kArrival = "outfit";
+/// The parameter by which a creature bends to turn, from -1 to 1.
+constexpr std::string_view kTurn = "direction";
 
 /// The states that a layer passes through of itself, while the part lies on the body: the first,
 /// and those that its states lead on to. Those that any state jumps to are what the part does on an
@@ -58,13 +66,24 @@ const AnimatorState* ArrivalState(const AnimatorController& controller,
 /// a sample. The arrival is sampled as often over its longest clip.
 constexpr int kSamples = 24;
 constexpr int kSamplesBeside = 12;
+/// The arrival is a moment: it is laid over every fourth of the first layer's times.
+constexpr int kArrivalEvery = 4;
+/// A whole creature, whose skin is baked anew for each sample, is sampled a third as often, with
+/// three hundredths of its size to spare for the peaks between.
+constexpr int kCreatureSamples = 8;
+constexpr int kCreatureSamplesBeside = 4;
+constexpr float kCreatureSpare = 0.03F;
 
-/// Adds the vertices of the part as it is posed now, in its own space.
-void AddPosed(const SceneObject& part, std::vector<Vector3>& shape) {
+/// Adds the vertices of the part as it is posed now, in its own space: to `drawn` all, and to
+/// `shape` those that are the part itself.
+void AddPosed(const SceneObject& part, std::vector<Vector3>& shape, std::vector<Vector3>* drawn) {
   const Matrix4 toPart = part.GetTransform().WorldToLocal();
   ForEachShownVertex(part.GetComponentsInChildren<Renderer>(/*includeInactive=*/true),
-                     BlownOff::LeftOut,
-                     [&](Vector3 point) { shape.push_back(MultiplyPoint(toPart, point)); });
+                     [&](Vector3 point, bool isBlownOff) {
+                       const Vector3 inPart = MultiplyPoint(toPart, point);
+                       if (drawn != nullptr) drawn->push_back(inPart);
+                       if (!isBlownOff) shape.push_back(inPart);
+                     });
 }
 
 /// The corners of the outline of the points as seen along the view, each with its own depth. A part
@@ -142,7 +161,8 @@ class Posing {
   /// which carries the whole. `atLead` is called at each of the first layer's times, with the pose
   /// started from that alone, for other motions to be laid over it.
   void ForEachStillPose(const std::function<void()>& shown,
-                        const std::function<void(LayerPlayer&, double)>& atLead = {}) {
+                        const std::function<void(LayerPlayer&, double)>& atLead = {},
+                        int samples = kSamples, int samplesBeside = kSamplesBeside) {
     std::vector<LayerPlayer> leading = StillPlayers(_controller.Layers().front());
     std::vector<std::vector<LayerPlayer>> beside;
     for (const AnimatorLayer& layer : _controller.Layers() | std::views::drop(1)) {
@@ -152,15 +172,14 @@ class Posing {
     std::size_t besideStates = 1;
     for (const auto& players : beside) besideStates = std::max(besideStates, players.size());
     for (LayerPlayer& lead : leading) {
-      for (int at = 0; at < kSamples; ++at) {
-        const double leadAt = static_cast<double>(at) / kSamples;
+      for (int at = 0; at < samples; ++at) {
+        const double leadAt = static_cast<double>(at) / samples;
         for (std::size_t variant = 0; variant < besideStates; ++variant) {
-          for (int besideAt = 0; besideAt < (beside.empty() ? 1 : kSamplesBeside); ++besideAt) {
+          for (int besideAt = 0; besideAt < (beside.empty() ? 1 : samplesBeside); ++besideAt) {
             Start();
             Add(lead, leadAt);
             for (auto& players : beside) {
-              Add(players[variant % players.size()],
-                  static_cast<double>(besideAt) / kSamplesBeside);
+              Add(players[variant % players.size()], static_cast<double>(besideAt) / samplesBeside);
             }
             Show();
             shown();
@@ -191,13 +210,14 @@ SweptShape MeasureSweptShape(std::string_view attachType) {
   const auto sculpted =
       AssetManagement::Asset::Load<SceneObject>(Prefix::AttachTemplate(attachType));
   std::vector<Vector3> shape;
+  std::vector<Vector3> drawn;
   if (!sculpted) return {};
-  AddPosed(*sculpted, shape);
+  AddPosed(*sculpted, shape, &drawn);
   const auto animator = sculpted->GetComponent<Animator>();
   const AnimatorController* controller = animator ? animator->Controller() : nullptr;
   if (controller == nullptr || controller->Layers().empty()) {
     std::vector<Vector3> outline = Outline(std::move(shape));
-    return {outline, outline};
+    return {outline, outline, Outline(std::move(drawn))};
   }
   Posing posing(*sculpted, *controller, DefaultValues(*controller));
   // The arrival's players, each with the length of its clip, which all start together.
@@ -213,21 +233,22 @@ SweptShape MeasureSweptShape(std::string_view attachType) {
   std::vector<Vector3> arrival;
   // The arrival, each moment of it, against each time of the first layer's still states.
   posing.ForEachStillPose(
-      [&] { AddPosed(*sculpted, shape); },
+      [&] { AddPosed(*sculpted, shape, &drawn); },
       [&](LayerPlayer& lead, double leadAt) {
+        if (std::lround(leadAt * kSamples) % kArrivalEvery != 0) return;
         for (int moment = 0; !arriving.empty() && moment <= kSamples; ++moment) {
           const double seconds = static_cast<double>(arrivalLength) * moment / kSamples;
           posing.Start();
           posing.Add(lead, leadAt);
           for (auto& [player, length] : arriving) posing.Add(player, seconds / length);
           posing.Show();
-          AddPosed(*sculpted, arrival);
+          AddPosed(*sculpted, arrival, nullptr);
         }
       });
   // The template is shared: it is left at rest.
   posing.Rest();
   arrival.insert(arrival.end(), shape.begin(), shape.end());
-  return {Outline(std::move(shape)), Outline(std::move(arrival))};
+  return {Outline(std::move(shape)), Outline(std::move(arrival)), Outline(std::move(drawn))};
 }
 
 }  // namespace
@@ -237,6 +258,65 @@ const SweptShape& MeasuredSweptShape(const std::string& attachType) {
   const auto found = measured.find(attachType);
   if (found != measured.end()) return found->second;
   return measured.emplace(attachType, MeasureSweptShape(attachType)).first->second;
+}
+
+std::pair<Vector2, Vector2> SweptExtent(BodyController& body) {
+  Vector2 low(std::numeric_limits<float>::max());
+  Vector2 high(std::numeric_limits<float>::lowest());
+  const Vector2 centre(body.Position());
+  const auto include = [&](Vector3 point) {
+    low = glm::min(low, Vector2(point) - centre);
+    high = glm::max(high, Vector2(point) - centre);
+  };
+  const auto animator = body.GetSceneObject().GetComponentInChildren<Animator>();
+  const AnimatorController* controller = animator ? animator->Controller() : nullptr;
+  // The skin and what else the body draws itself; each part, and each copy, by the space it
+  // sweeps.
+  const auto parts = body.GetSceneObject().GetComponentsInChildren<AttachEntry>();
+  std::vector<Ref<Renderer>> own;
+  for (auto& renderer : body.GetSceneObject().GetComponentsInChildren<Renderer>()) {
+    const Transform& at = renderer->GetTransform();
+    if (std::ranges::none_of(parts, [&](const Ref<AttachEntry>& part) {
+          return &at == &part->GetTransform() || at.IsChildOf(part->GetTransform());
+        })) {
+      own.push_back(std::move(renderer));
+    }
+  }
+  std::vector<std::pair<const Transform*, const std::vector<Vector3>*>> swept;
+  for (const auto& part : parts) {
+    swept.emplace_back(&part->GetTransform(), &MeasuredSweptShape(part->attachType).drawn);
+  }
+  const auto measure = [&] {
+    for (const auto& part : body.Attaches()) {
+      if (part->Helper()) part->Helper()->PoseNow();
+    }
+    ForEachShownVertex(own, BlownOff::Counted, include);
+    for (const auto& [at, outline] : swept) {
+      const Matrix4& toWorld = at->LocalToWorld();
+      for (const Vector3& corner : *outline) include(MultiplyPoint(toWorld, corner));
+    }
+  };
+  if (controller == nullptr || controller->Layers().empty()) {
+    measure();
+    return {low, high};
+  }
+  std::vector<double> values;
+  for (const AnimatorParameter& parameter : controller->Parameters()) {
+    values.push_back(animator->GetFloat(parameter.NameHash()));
+  }
+  const auto turn = std::ranges::find(controller->Parameters(), kTurn, &AnimatorParameter::name);
+  for (const float direction : {-1.0F, 0.0F, 1.0F}) {
+    if (turn != controller->Parameters().end()) {
+      values.at(static_cast<std::size_t>(turn - controller->Parameters().begin())) = direction;
+    }
+    Posing posing(animator->GetSceneObject(), *controller, values);
+    posing.ForEachStillPose(measure, {}, kCreatureSamples, kCreatureSamplesBeside);
+    posing.Rest();
+  }
+  measure();
+  // Between two samples a swing may peak a little further.
+  const Vector2 spare = (high - low) * kCreatureSpare;
+  return {low - spare, high + spare};
 }
 
 }  // namespace Ovanta::Body

@@ -2,12 +2,15 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/vector.h"
 #include "game/prelude.h"
 
 namespace Ovanta::Body {
+
+class BodyController;
 
 /// The space that a part of that kind sweeps through in the editor, in its own space: its base and
 /// all, where the box that the player picks it by leaves the base out. Each is the corners of its
@@ -18,7 +21,16 @@ struct SweptShape {
   std::vector<Vector3> resting;
   /// Those and the one with which it arrives, the bounce and its action at once.
   std::vector<Vector3> arriving;
+  /// All that it draws while it lies there, with what it blows off, such as a spout's bubbles.
+  std::vector<Vector3> drawn;
 };
 const SweptShape& MeasuredSweptShape(const std::string& attachType);
+
+/// The lowest and highest x and y that a play creature reaches from its centre, across the screen's
+/// plane, through the motions that it plays of itself as it swims on the spot: its strokes at its
+/// speed, its turns either way and its frolic, with each part through its own. It is posed by hand
+/// for it, and left for its animator to pose again. With a little to spare for the peaks between
+/// the poses measured; low above high when it shows nothing.
+std::pair<Vector2, Vector2> SweptExtent(BodyController& body);
 
 }  // namespace Ovanta::Body

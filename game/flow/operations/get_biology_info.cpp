@@ -36,7 +36,8 @@ Task<GetBiologyInfo::Biology> GetBiologyInfo::Fetch(CancellationToken ct) const 
     const auto request = co_await AskServer<Network::Request::RequestBodyGet>(
         ct, self.clientId, self.biologyId, self.seasonId);
     if (request->IsError()) {
-      Log::Error("获取生物信息失败!");
+      // A lost connection is the reboot's to tell.
+      if (request->IsRefused()) Log::Error("获取生物信息失败!");
       co_return nullptr;
     }
     if (!request->IsAborted()) {

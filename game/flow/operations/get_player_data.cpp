@@ -45,7 +45,8 @@ Task<GetPlayerData::Player> GetPlayerData::Fetch(CancellationToken ct) const {
     request = co_await ask();
   }
   if (request->IsError()) {
-    Log::Error("获取玩家信息失败");
+    // A lost connection is the reboot's to tell.
+    if (request->IsRefused()) Log::Error("获取玩家信息失败");
     co_return nullptr;
   }
 

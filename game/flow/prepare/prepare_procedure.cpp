@@ -7,6 +7,7 @@
 #include "game/flow/prepare/preparation_area_page.h"
 #include "game/flow/season/frame_stream.h"
 #include "game/flow/summary/summary.h"
+#include "game/net/streams/push_receivers.h"
 
 namespace Ovanta::Procedure {
 namespace {
@@ -105,6 +106,9 @@ Task<> PrepareProcedure::WaitEnterGame(CancellationToken entry) {
   co_await season.Ask();
   if (season.IsError()) throw std::runtime_error("The season's members are unknown");
   co_await FetchMembers(season.Info().memberIds, join->seasonId, entry);
+  // The member status comes once a second with the stream. Taken from here on, play opens on the
+  // season's clock and ranks without waiting for the next one.
+  const ScopedDisposable status = Disposable(Network::Client::FetchLocalPlayerStatus::Start());
 
   GameLog::ProcedureInfo("等待游戏开始");
   while (season.Info().seasonStatus == SeasonStatus::WaitGameStart) {

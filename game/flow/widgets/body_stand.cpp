@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/scene_object.h"
+#include "game/body/placement/swept_shape.h"
 #include "game/body/shown_extent.h"
 #include "game/world/properties/property_data.h"
 
@@ -11,8 +12,6 @@ namespace {
 /// The pages are 1920 high, and the camera at rest sees 4 units of the world.
 constexpr float kPageUnitsPerWorldUnit = 480;
 constexpr float kBodyScale = 0.1F;
-/// About two strokes of a swimming creature.
-constexpr int kMeasuredFrames = 45;
 
 }  // namespace
 
@@ -22,28 +21,23 @@ void BodyStand::Describe(TypeBuilder<BodyStand>& type) {
 
 void BodyStand::Hold(Ref<Body::BodyController> body) {
   _body = std::move(body);
-  _framesLeft = kMeasuredFrames;
   _isPlaced = false;
 }
 
 void BodyStand::OnLateUpdate() {
-  if (_framesLeft <= 0 || !_body) return;
+  if (_isPlaced || !_body) return;
   // Recycled, and perhaps already standing somewhere else.
   Transform& body = _body->GetTransform();
   if (body.Parent() != &GetTransform()) {
     _body = {};
     return;
   }
-  --_framesLeft;
+  // Once, by all the space that its motions sweep, so that no later stroke or frolic spills out.
+  _isPlaced = true;
   const std::array<Vector3, 4> corners = room->WorldCorners();
   const std::optional<Body::Fit> fit =
-      Body::FitInto(Body::ShownExtent(_body->GetSceneObject().GetComponentsInChildren<Renderer>(),
-                                      Vector2(body.Position())),
-                    glm::abs(Vector2(corners[2] - corners[0])), 1);
+      Body::FitInto(Body::SweptExtent(*_body), glm::abs(Vector2(corners[2] - corners[0])), 1);
   if (!fit) return;
-  // Only ever smaller while it is measured, so that a stroke of its fins does not make it pulse.
-  if (_isPlaced && fit->scale >= 1) return;
-  _isPlaced = true;
   body.SetLocalScale(body.LocalScale() * fit->scale);
   const Vector2 roomCentre = (Vector2(corners[0]) + Vector2(corners[2])) / 2.0F;
   body.SetPosition({roomCentre + fit->shift, body.Position().z});

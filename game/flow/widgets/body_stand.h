@@ -16,14 +16,12 @@ class BodyStand final : public Component {
   void Hold(Ref<Body::BodyController> body);
 
  private:
-  /// Late, once the parts have been posed.
+  /// Late, in its first frame, once its parts have been posed.
   void OnLateUpdate() override;
 
   Ref<RectTransform> room;
 
   Ref<Body::BodyController> _body;
-  /// It is measured for a while, as it swims, and then left alone, since baking costs.
-  int _framesLeft = 0;
   bool _isPlaced = false;
 };
 

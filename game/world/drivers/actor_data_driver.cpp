@@ -96,6 +96,9 @@ Task<> ActorDataDriver::BuildActorView(CancellationToken token) {
                                               playGroundController->seasonId);
   if (!fetch.IsDependentActive()) co_await fetch.ResolveDependent(token);
   token.ThrowIfCancelled();
+  // The owner could not be had, refused or cut off by a lost connection: the creature is still
+  // there to be seen.
+  if (!fetch.IsDependentActive()) co_return ReplaceView(Body::FakeBody::Create());
   const bool isCached = fetch.IsActive();
   if (!isCached) ReplaceView(Body::FakeBody::Create());
   try {

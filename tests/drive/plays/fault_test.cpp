@@ -57,11 +57,9 @@ TEST_F(FaultTest, CutInThePreparation) {
              "获取.*失败|开启同步推流失败");
 }
 
-TEST_F(FaultTest, CutInPlay) {
-  // Creatures that come into view have their players and bodies fetched, and a cut can end those
-  // fetches, which say so.
-  CutBetween(kToPlay, kReachPlay, "获取.*失败|Player data is not active");
-}
+// Creatures that come into view have their players and bodies fetched, and a cut that ends those
+// fetches is told by the reboot alone.
+TEST_F(FaultTest, CutInPlay) { CutBetween(kToPlay, kReachPlay); }
 
 TEST_F(FaultTest, CutInAReedit) {
   CutBetween(kToPlay + kOpenReedit, kReachPlay + kOpenReedit + kConfirmDesign + kReachPlay);

@@ -472,6 +472,19 @@ TEST_F(EditorTest, AGrownPairDraggedTowardTheTailStaysOnTheBody) {
   EXPECT_THAT(TheBody()->Attaches(), SizeIs(1));
   EXPECT_EQ(Dna(), dna);
   EXPECT_THAT(Tips(), testing::Not(Contains("+80")));
+  // Let go, it is fitted afresh: centred in the room and about as large as the room allows, give or
+  // take how far the fins' strokes reach.
+  StepSeconds(0.5F);
+  Vector2 low(std::numeric_limits<float>::max());
+  Vector2 high(std::numeric_limits<float>::lowest());
+  for (const Vector2& point : CreatureOnScreen()) {
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+  const Rect room = Editor()->FreeArea();
+  EXPECT_TRUE(Near((low + high) / 2.0F, room.Center(), 8));
+  EXPECT_TRUE(room.Encloses(Rect::FromCorners(low + 1.0F, high - 1.0F)));
+  EXPECT_GT(std::max((high.x - low.x) / room.width, (high.y - low.y) / room.height), 0.9F);
   Screenshot("editor-grown-pair-on-the-tail");
 }
 

@@ -40,10 +40,8 @@ bool BodiesKeepToTheirCards(const Component& page) {
     const Vector2 centre(body->Position());
     const auto [low, high] =
         Body::ShownExtent(body->GetSceneObject().GetComponentsInChildren<Renderer>(), centre);
-    // A thirtieth of a card: what the motion may still push out after the fit stops measuring.
-    constexpr float kSlack = 0.02F;
-    if (glm::any(glm::lessThan(centre + low, Vector2(corners[0]) - kSlack)) ||
-        glm::any(glm::greaterThan(centre + high, Vector2(corners[2]) + kSlack))) {
+    if (glm::any(glm::lessThan(centre + low, Vector2(corners[0]))) ||
+        glm::any(glm::greaterThan(centre + high, Vector2(corners[2])))) {
       return false;
     }
   }
@@ -156,8 +154,15 @@ TEST_F(SeasonTest, ACreatureTooWideForItsCardIsDrawnSmallerAndCentred) {
                          .Parent();
   const Ref<Body::BodyController> body = StandBody(slot, GameMode::Survival, wide);
   EXPECT_FALSE(BodiesKeepToTheirCards(*seats)) << "As it stands, it spills out of its card";
-  Play(1.5F);
-  EXPECT_TRUE(BodiesKeepToTheirCards(*seats));
+  // At every frame of its strokes and of a frolic, and of everybody else's.
+  for (const auto& standing :
+       seats->GetSceneObject().GetComponentsInChildren<Body::BodyController>()) {
+    standing->Animator().SetTrigger("frolic");
+  }
+  for (int frame = 0; frame < 45; ++frame) {
+    Play(1.0F / 30);
+    ASSERT_TRUE(BodiesKeepToTheirCards(*seats)) << "frame " << frame;
+  }
   body->Recovery();
 }
 

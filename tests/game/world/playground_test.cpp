@@ -240,13 +240,11 @@ std::vector<Rect> PanelsShown(const UI::GamingPanel& panel) {
 }
 
 TEST_F(PlaygroundTest, InEveryFrameALabelIsWholeInsideTheWindowAndClearOfThePanelsOrNotShown) {
-  // Long names, one of them in the fallback font, a full rank list, and creatures that swim
-  // across the window's edges, under the rank list, the clock and the creature's panel.
+  // Long names, one of them in the fallback font, a rank list that fills in the middle, and
+  // creatures that swim across the window's edges, under the rank list, the clock and the
+  // creature's panel.
   cache->Players().Find(LocalId())->playerName = "ProudWhale";
   cache->Players().Find(RivalId())->playerName = "狡猾螃蟹ProudWhale";
-  for (int rank = 1; rank <= 6; ++rank) {
-    cache->ranks.push_back({rank == 2 ? LocalId() : RivalId(), "ProudWhale", rank, 20 - rank});
-  }
   AddActor(1, LocalId(), {0, 0});
   struct Swimmer {
     Vector2 from;  ///< Screen pixels.
@@ -256,6 +254,7 @@ TEST_F(PlaygroundTest, InEveryFrameALabelIsWholeInsideTheWindowAndClearOfThePane
       {{500, 500}, {2, 0}}, {{40, 620}, {-2, 0}},  {{440, 880}, {0, 1.5F}},
       {{120, 900}, {0, 2}}, {{300, 120}, {0, -2}}, {{470, 820}, {1, 1}},
       {{60, 180}, {-1, 1}}, {{270, 950}, {0, 1}},  {{530, 300}, {1, -1}},
+      {{400, 640}, {0, 2}}, {{100, 700}, {0, 2}},  {{480, 760}, {-1, 1.5F}},
   };
   std::vector<std::shared_ptr<DataDriven::ActorDataModel>> actors;
   const auto world = [](Vector2 screen) {
@@ -267,6 +266,11 @@ TEST_F(PlaygroundTest, InEveryFrameALabelIsWholeInsideTheWindowAndClearOfThePane
   }
   int seen = 0;
   for (int frame = 0; frame < 90; ++frame) {
+    if (frame == 30) {
+      for (int rank = 1; rank <= 6; ++rank) {
+        cache->ranks.push_back({rank == 2 ? LocalId() : RivalId(), "ProudWhale", rank, 20 - rank});
+      }
+    }
     for (size_t i = 0; i < actors.size(); ++i) {
       const Vector2 at =
           swimmers[i].from + (swimmers[i].pixelsPerFrame * static_cast<float>(frame));
