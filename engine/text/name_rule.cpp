@@ -12,6 +12,7 @@ namespace {
 
 constexpr UChar32 kJoiner = 0x200D;
 constexpr UChar32 kEmojiPresentation = 0xFE0F;
+constexpr UChar32 kKeycap = 0x20E3;
 
 /// Nothing when the text is not UTF-8, long forms and surrogates included.
 std::optional<std::vector<UChar32>> CodePoints(std::string_view text) {
@@ -27,11 +28,13 @@ std::optional<std::vector<UChar32>> CodePoints(std::string_view text) {
   return points;
 }
 
+bool Has(UChar32 point, UProperty property) { return u_hasBinaryProperty(point, property) != 0; }
+
 /// Those that show as nothing, or that steer the text rather than show, are refused; so are those
 /// that nobody has given a meaning yet, since a later font may show them as nothing.
 bool ShowsAlone(UChar32 point) {
   if (point == u' ') return true;
-  if (u_hasBinaryProperty(point, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return false;
+  if (Has(point, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return false;
   switch (u_charType(point)) {
     case U_CONTROL_CHAR:
     case U_FORMAT_CHAR:
@@ -47,15 +50,21 @@ bool ShowsAlone(UChar32 point) {
   }
 }
 
-bool IsPictograph(UChar32 point) {
-  return u_hasBinaryProperty(point, UCHAR_EXTENDED_PICTOGRAPHIC) ||
-         u_hasBinaryProperty(point, UCHAR_EMOJI);
+/// The digits, '#' and '*' are emoji only in a keycap.
+bool IsKeycapBase(UChar32 point) {
+  return point == u'#' || point == u'*' || (point >= u'0' && point <= u'9');
 }
 
-/// A joiner ties an emoji, with its skin tone or presentation selector, to the next pictograph.
+/// A pictograph that shows as an emoji once the presentation selector follows it.
+bool TakesPresentation(UChar32 point) {
+  return Has(point, UCHAR_EMOJI) && Has(point, UCHAR_EXTENDED_PICTOGRAPHIC);
+}
+
+/// A joiner ties an emoji to the next pictograph; one after a pictograph that shows as text, such
+/// as '©', joins nothing and would pass for the name without it.
 bool EndsAnEmoji(UChar32 point) {
-  return point == kEmojiPresentation || IsPictograph(point) ||
-         u_hasBinaryProperty(point, UCHAR_EMOJI_MODIFIER);
+  return point == kEmojiPresentation || Has(point, UCHAR_EMOJI_MODIFIER) ||
+         (Has(point, UCHAR_EXTENDED_PICTOGRAPHIC) && Has(point, UCHAR_EMOJI_PRESENTATION));
 }
 
 }  // namespace
@@ -70,11 +79,14 @@ bool IsShowableName(std::string_view name, bool isBeingTyped) {
         at + 1 < points->size() ? std::optional((*points)[at + 1]) : std::nullopt;
     if (point == kJoiner) {
       if (!before || !EndsAnEmoji(*before)) return false;
-      if (after ? !u_hasBinaryProperty(*after, UCHAR_EXTENDED_PICTOGRAPHIC) : !isBeingTyped) {
+      if (after ? !Has(*after, UCHAR_EXTENDED_PICTOGRAPHIC) : !isBeingTyped) {
         return false;
       }
     } else if (point == kEmojiPresentation) {
-      if (!before || !u_hasBinaryProperty(*before, UCHAR_EMOJI)) return false;
+      // After a digit it would show as nothing unless it makes a keycap.
+      const bool isKeycap =
+          before && IsKeycapBase(*before) && (after ? *after == kKeycap : isBeingTyped);
+      if (!before || !(TakesPresentation(*before) || isKeycap)) return false;
     } else if (!ShowsAlone(point)) {
       return false;
     }

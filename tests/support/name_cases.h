@@ -46,6 +46,18 @@ inline const std::vector<NameCase> kNameCases = {
     {"👨\u200D", false},
     {"👨\u200D\u200D👩", false},
     {"a\uFE0F", false},
+    // Digits, '#', '*', '©' and '®' are emoji only in some forms: joined or selected elsewhere they
+    // would look like a name without the joiner or the selector.
+    {"1\u200D🐟", false},
+    {"©\u200D🐟", false},
+    {"®\u200D🐟", false},
+    {"🐟\u200D1", false},
+    {"Ann1\uFE0F", false},
+    {"#\uFE0F", false},
+    {"1\uFE0F\u200D🐟", false},
+    {"©\uFE0F", true},
+    {"*\uFE0F\u20E3", true},
+    {"❤\uFE0F\u200D🔥", true},
     // They break lines, turn the text around or mean nothing yet.
     {"two\nlines", false},
     {"\x7f", false},
