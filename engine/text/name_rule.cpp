@@ -67,31 +67,41 @@ bool EndsAnEmoji(UChar32 point) {
          (Has(point, UCHAR_EXTENDED_PICTOGRAPHIC) && Has(point, UCHAR_EMOJI_PRESENTATION));
 }
 
-}  // namespace
-
-bool IsShowableName(std::string_view name, bool isBeingTyped) {
-  const auto points = CodePoints(name);
-  if (!points) return false;
-  for (std::size_t at = 0; at < points->size(); ++at) {
-    const UChar32 point = (*points)[at];
-    const std::optional<UChar32> before = at > 0 ? std::optional((*points)[at - 1]) : std::nullopt;
+std::size_t CountUnshowableIn(const std::vector<UChar32>& points, bool isBeingTyped) {
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < points.size(); ++at) {
+    const UChar32 point = points[at];
+    const std::optional<UChar32> before = at > 0 ? std::optional(points[at - 1]) : std::nullopt;
     const std::optional<UChar32> after =
-        at + 1 < points->size() ? std::optional((*points)[at + 1]) : std::nullopt;
+        at + 1 < points.size() ? std::optional(points[at + 1]) : std::nullopt;
+    bool shows = true;
     if (point == kJoiner) {
-      if (!before || !EndsAnEmoji(*before)) return false;
-      if (after ? !Has(*after, UCHAR_EXTENDED_PICTOGRAPHIC) : !isBeingTyped) {
-        return false;
-      }
+      shows = before && EndsAnEmoji(*before) &&
+              (after ? Has(*after, UCHAR_EXTENDED_PICTOGRAPHIC) : isBeingTyped);
     } else if (point == kEmojiPresentation) {
       // After a digit it would show as nothing unless it makes a keycap.
       const bool isKeycap =
           before && IsKeycapBase(*before) && (after ? *after == kKeycap : isBeingTyped);
-      if (!before || !(TakesPresentation(*before) || isKeycap)) return false;
-    } else if (!ShowsAlone(point)) {
-      return false;
+      shows = before && (TakesPresentation(*before) || isKeycap);
+    } else {
+      shows = ShowsAlone(point);
     }
+    count += shows ? 0 : 1;
   }
+  return count;
+}
+
+}  // namespace
+
+bool IsShowableName(std::string_view name, bool isBeingTyped) {
+  const auto points = CodePoints(name);
+  if (!points || CountUnshowableIn(*points, isBeingTyped) > 0) return false;
   return isBeingTyped || std::ranges::any_of(*points, [](UChar32 point) { return point != u' '; });
+}
+
+std::size_t CountUnshowable(std::string_view name) {
+  const auto points = CodePoints(name);
+  return points ? CountUnshowableIn(*points, true) : name.size();
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 /// stored.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace Engine {
@@ -12,5 +13,8 @@ namespace Engine {
 /// spaces. While it `isBeingTyped` it may also be blank, or end in a joiner that the next emoji
 /// will complete.
 bool IsShowableName(std::string_view name, bool isBeingTyped = false);
+/// How many characters of the UTF-8 `name` being typed do not show as they stand, blanks aside; so
+/// an edit can be judged by whether it adds to them. Text that is not UTF-8 counts as all of them.
+std::size_t CountUnshowable(std::string_view name);
 
 }  // namespace Engine

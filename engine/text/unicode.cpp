@@ -1,7 +1,9 @@
 #include "engine/text/unicode.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include <unicode/brkiter.h>
 #include <unicode/regex.h>
 #include <unicode/uchar.h>
 #include <unicode/ucnv.h>
@@ -26,7 +28,27 @@ std::string Convert(std::string_view text, const std::string& from, const std::s
   return converted;
 }
 
+/// Moves from `at` by one whole character in `direction`.
+int StepCharacter(std::u16string_view text, int at, int direction) {
+  const auto length = static_cast<int>(text.size());
+  UErrorCode status = U_ZERO_ERROR;
+  // Made anew each time: it is for a key press, and the iterator is not for several threads.
+  std::unique_ptr<icu::BreakIterator> characters(
+      icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+  if (U_FAILURE(status)) return std::clamp(at + direction, 0, length);
+  UText* units = utext_openUChars(nullptr, text.data(), length, &status);
+  characters->setText(units, status);
+  const int32_t place = direction < 0 ? characters->preceding(std::clamp(at, 0, length))
+                                      : characters->following(std::clamp(at, 0, length));
+  utext_close(units);
+  if (U_FAILURE(status) || place == icu::BreakIterator::DONE) return direction < 0 ? 0 : length;
+  return place;
+}
+
 }  // namespace
+
+int CharacterBefore(std::u16string_view text, int at) { return StepCharacter(text, at, -1); }
+int CharacterAfter(std::u16string_view text, int at) { return StepCharacter(text, at, 1); }
 
 std::u16string ToUtf16(std::string_view utf8) {
   const auto text = icu::UnicodeString::fromUTF8(utf8);

@@ -18,6 +18,11 @@ std::string ToUtf8(std::u16string_view utf16);
 std::string Encode(std::string_view utf8, const std::string& encoding);
 std::string Decode(std::string_view bytes, const std::string& encoding);
 
+/// The UTF-16 place of the whole character (what a reader takes for one, such as a joined emoji)
+/// before or after the place `at`; the text's start or end where there is none.
+int CharacterBefore(std::u16string_view text, int at);
+int CharacterAfter(std::u16string_view text, int at);
+
 /// Without the white space, of any script, at its ends.
 std::string Trim(std::string_view text);
 

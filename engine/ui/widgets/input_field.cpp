@@ -163,15 +163,24 @@ void InputField::Insert(std::string_view entered) {
   if (units.empty()) return;
   const auto [from, to] = Selection();
   Replace(from, to, {});
+  std::u16string accepted;
   for (std::size_t at = 0; at < units.size();) {
     // The validator sees a whole character, so the two halves of a pair go in together or not at
-    // all.
+    // all; and the text with what it let through so far.
     char32_t character = 0;
     U16_NEXT(units.data(), at, units.size(), character);
     if (IsControl(character)) continue;
-    if (onValidateInput) character = onValidateInput(text, _caretIndex, character);
-    if (character != 0) Replace(_caretIndex, _caretIndex, ToUtf16(character));
+    if (onValidateInput) {
+      const std::u16string sofar =
+          ToUtf16(text).insert(static_cast<std::size_t>(_caretIndex), accepted);
+      character = onValidateInput(ToUtf8(sofar), _caretIndex + static_cast<int>(accepted.size()),
+                                  character);
+    }
+    if (character != 0) accepted += ToUtf16(character);
   }
+  if (accepted.empty()) return;
+  if (onValidateEntry && !onValidateEntry(text, _caretIndex, ToUtf8(accepted))) return;
+  Replace(_caretIndex, _caretIndex, accepted);
 }
 
 void InputField::Replace(int from, int to, std::u16string_view units) {
@@ -201,8 +210,7 @@ int InputField::Length() const { return static_cast<int>(ToUtf16(text).size()); 
 
 int InputField::BesideCaret(int direction) const {
   const std::u16string units = ToUtf16(text);
-  const int index = std::clamp(_caretIndex + direction, 0, static_cast<int>(units.size()));
-  return U16_IS_TRAIL(units[static_cast<std::size_t>(index)]) ? index + direction : index;
+  return direction < 0 ? CharacterBefore(units, _caretIndex) : CharacterAfter(units, _caretIndex);
 }
 
 }  // namespace Engine

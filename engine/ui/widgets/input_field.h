@@ -17,6 +17,10 @@ class InputField : public Selectable {
   /// Given the content so far, the place in UTF-16 units and a character, returns the character to
   /// insert, or 0.
   using Validator = std::function<char32_t(const std::string& text, int charIndex, char32_t added)>;
+  /// Given the content, the place in UTF-16 units and all that is to go in there at once, whether
+  /// it may.
+  using EntryValidator =
+      std::function<bool(const std::string& text, int charIndex, const std::string& entered)>;
 
   static void Describe(TypeBuilder<InputField>& type);
 
@@ -27,8 +31,10 @@ class InputField : public Selectable {
   void Focus();
   void Unfocus();
 
-  /// Everything that is typed, pasted or composed passes through it.
+  /// Everything that is typed, pasted or composed passes through it, a character at a time.
   Validator onValidateInput;
+  /// Then what it let through, as a whole: a pasted or composed emoji is judged joined.
+  EntryValidator onValidateEntry;
   Event<std::string> onValueChanged;
   /// Enter was pressed.
   Event<std::string> onSubmit;
@@ -50,7 +56,7 @@ class InputField : public Selectable {
   std::pair<int, int> Selection() const;
   void CopySelection() const;
   int Length() const;
-  /// The place one whole character before (-1) or after (1) the caret.
+  /// The place one whole character, as a reader sees one, before (-1) or after (1) the caret.
   int BesideCaret(int direction) const;
 
   std::string text;

@@ -23,11 +23,11 @@ bool NeedFilt(char32_t checkChar) {
   return Service<Patterns>().filtPattern.IsMatch(ToUtf16(checkChar));
 }
 
-bool IsShowableWith(std::string_view text, int unitIndex, char32_t added) {
+bool IsShowableWith(std::string_view text, int unitIndex, std::string_view added) {
   std::u16string units = ToUtf16(text);
   units.insert(std::min(static_cast<std::size_t>(std::max(unitIndex, 0)), units.size()),
                ToUtf16(added));
-  return IsShowableName(ToUtf8(units), true);
+  return CountUnshowable(ToUtf8(units)) <= CountUnshowable(text);
 }
 
 bool IsShowable(std::string_view name) { return IsShowableName(name); }

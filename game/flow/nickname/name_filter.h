@@ -17,10 +17,11 @@ inline constexpr std::chrono::milliseconds kCheckLimit{5000};
 /// Whether the character may not be typed, whatever is around it.
 bool NeedFilt(char32_t checkChar);
 
-/// Whether the name being typed stays showable, as the server will judge it, with `added` put in
-/// at `unitIndex`, in UTF-16 units. It looks at the whole text, since a joiner or an emoji's
-/// presentation selector shows only within an emoji.
-bool IsShowableWith(std::string_view text, int unitIndex, char32_t added);
+/// Whether putting `added` in at `unitIndex`, in UTF-16 units, leaves no more characters that the
+/// server would refuse than the name had. It looks at the whole text, since a joiner or an emoji's
+/// presentation selector shows only within an emoji; and only at what the edit adds, so that an old
+/// name with a character refused today can still be mended.
+bool IsShowableWith(std::string_view text, int unitIndex, std::string_view added);
 /// Whether the whole name would be stored, blanks and unfinished emoji refused.
 bool IsShowable(std::string_view name);
 

@@ -20,15 +20,20 @@ void NicknameWindow::Describe(TypeBuilder<NicknameWindow>& type) {
       .Handler("OnBtnSureClick", &NicknameWindow::OnBtnSureClick);
 }
 
-char32_t NicknameWindow::OnValidateInput(const std::string& text, int charIndex,
+char32_t NicknameWindow::OnValidateInput(const std::string& text, int /*charIndex*/,
                                          char32_t addedChar) {
-  if (NameFilter::NeedFilt(addedChar) || NameFilter::IsMaxLength(text)) return 0;
-  return NameFilter::IsShowableWith(text, charIndex, addedChar) ? addedChar : 0;
+  return NameFilter::NeedFilt(addedChar) || NameFilter::IsMaxLength(text) ? 0 : addedChar;
+}
+
+bool NicknameWindow::OnValidateEntry(const std::string& text, int charIndex,
+                                     const std::string& entered) {
+  return NameFilter::IsShowableWith(text, charIndex, entered);
 }
 
 void NicknameWindow::Initialize(std::string name) {
   SetSpeciesName(std::move(name));
   speciesNameInput->onValidateInput = OnValidateInput;
+  speciesNameInput->onValidateEntry = OnValidateEntry;
 }
 
 void NicknameWindow::OnRandomNameButtonClick() {

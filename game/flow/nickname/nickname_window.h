@@ -21,6 +21,9 @@ class NicknameWindow final : public AudibleWindow,
 
   /// Returns `addedChar`, or 0 to refuse it.
   static char32_t OnValidateInput(const std::string& text, int charIndex, char32_t addedChar);
+  /// Whether what the characters let through leaves the name no less showable: a joined emoji is
+  /// judged whole, wherever it is pasted or composed.
+  static bool OnValidateEntry(const std::string& text, int charIndex, const std::string& entered);
 
   /// The first name is shown as it is; what is typed from then on is validated.
   void Initialize(std::string name) override;

@@ -4,6 +4,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/time.h"
+#include "engine/input/system_input.h"
 #include "engine/localization/localization.h"
 #include "engine/scene/scene.h"
 #include "engine/system/settings.h"
@@ -503,14 +504,60 @@ TEST_F(NameFilterTest, OnlyNamesThatTheServerStoresCanBeTypedAndConfirmed) {
     bool isWhole = true;
     for (const char32_t character : CharactersOf(name)) {
       const auto end = static_cast<int>(ToUtf16(typed).size());
-      const char32_t accepted = NicknameWindow::OnValidateInput(typed, end, character);
-      isWhole = isWhole && accepted == character;
-      if (accepted != 0) typed += ToUtf8(ToUtf16(accepted));
+      const std::string added = ToUtf8(ToUtf16(character));
+      const bool isAccepted = NicknameWindow::OnValidateInput(typed, end, character) != 0 &&
+                              NicknameWindow::OnValidateEntry(typed, end, added);
+      isWhole = isWhole && isAccepted;
+      if (isAccepted) typed += added;
     }
     EXPECT_EQ(isWhole && NameFilter::IsShowable(Trim(typed)), isShowable) << name;
   }
-  EXPECT_EQ(NicknameWindow::OnValidateInput("\U0001F468\u200D\U0001F467", 2, U'a'), 0)
+  EXPECT_FALSE(NicknameWindow::OnValidateEntry("\U0001F468\u200D\U0001F467", 2, "a"))
       << "It would part a joiner from the emoji before it";
+}
+
+// In the window itself: edits in the middle, whole emoji, and an old name that holds a character
+// refused since.
+TEST_F(LoginTest, TheNameIsEditedAWholeCharacterAtATimeAnywhereInIt) {
+  const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+  const std::string coder = "\U0001F469\U0001F3FD\u200D\U0001F4BB";
+  LogIn();
+  const Ref<NicknameWindow> window = WaitFor<NicknameWindow>();
+  window->SetSpeciesName("AB");
+  Press("Frame/Name");
+  const auto hit = [&](Key key) { player.Hit(key); };
+  hit(Key::End);
+  hit(Key::Left);
+  player.Type(family);
+  EXPECT_EQ(window->SpeciesName(), "A" + family + "B") << "Composed as one";
+  SetClipboardText(coder);
+  hit(Key::Paste);
+  EXPECT_EQ(window->SpeciesName(), "A" + family + coder + "B") << "Pasted as one";
+  player.Type("\u200D");
+  player.Type("a\u200Db");
+  EXPECT_EQ(window->SpeciesName(), "A" + family + coder + "B") << "A joiner before a letter";
+
+  hit(Key::Left);
+  hit(Key::Backspace);
+  EXPECT_EQ(window->SpeciesName(), "A" + coder + "B") << "A whole emoji goes";
+  hit(Key::Right);
+  hit(Key::Backspace);
+  player.Type("x");
+  EXPECT_EQ(window->SpeciesName(), "AxB");
+
+  window->SetSpeciesName("Ann\u2060");
+  hit(Key::Home);
+  player.Type("\u2060");
+  player.Type("K");
+  hit(Key::End);
+  player.Type("a");
+  EXPECT_EQ(window->SpeciesName(), "KAnn\u2060a") << "Typing goes on, but adds nothing refused";
+  hit(Key::Left);
+  hit(Key::Backspace);
+  Press("Frame/Confirm");
+  WaitFor<HomePage>();
+  Play(0.5F);
+  EXPECT_EQ(TextAt("Account/Nickname"), "KAnna");
 }
 
 }  // namespace
