@@ -46,7 +46,7 @@ void FromLibrary(google::protobuf::LogLevel, const char*, int, const std::string
 
 }  // namespace
 
-void Warn(std::string_view message) {
+bool Warn(std::string_view message) {
   Budget& budget = TheBudget();
   const Clock::time_point now = budget.now();
   budget.lines =
@@ -55,7 +55,7 @@ void Warn(std::string_view message) {
   budget.filled = now;
   if (budget.lines < 1) {
     ++budget.leftOut;
-    return;
+    return false;
   }
   budget.lines -= 1;
   if (budget.leftOut > 0) {
@@ -64,6 +64,7 @@ void Warn(std::string_view message) {
   } else {
     Tell(message);
   }
+  return true;
 }
 
 void Tell(std::string_view message) {

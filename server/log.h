@@ -8,8 +8,9 @@
 
 namespace Ovanta::Server::Log {
 
-/// Writes a line, unless too many came just before it. What was left out is counted in the next.
-void Warn(std::string_view message);
+/// Writes a line, unless too many came just before it, and says whether it did. What was left out
+/// is counted in the next.
+bool Warn(std::string_view message);
 /// Writes a line that only the operator's actions cause, such as the stop, whatever came before.
 void Tell(std::string_view message);
 

@@ -78,9 +78,10 @@ void Listener::Step(Lobby& lobby) {
 
 bool Listener::HasRoom(Lobby& lobby, const boost::asio::ip::tcp::socket& socket) {
   if (_connections.size() >= _mostConnections) {
-    if (!std::exchange(_isFull, true)) {
-      Log::Warn(fmt::format("The server is full, with {} connections: newcomers are turned away",
-                            _connections.size()));
+    if (!_isFull) {
+      _isFull = Log::Warn(
+          fmt::format("The server is full, with {} connections: newcomers are turned away",
+                      _connections.size()));
     }
     return false;
   }
@@ -97,15 +98,24 @@ bool Listener::HasRoom(Lobby& lobby, const boost::asio::ip::tcp::socket& socket)
     waiting += !lobby.HasLoggedIn(*connection);
   }
   if (connected >= _mostPerAddress) {
-    if (_fullAddresses.insert(address).second) {
-      Log::Warn(
-          fmt::format("{} has {} connections, as many as one address may have: more from it "
-                      "are turned away",
-                      address, connected));
+    if (!_fullAddresses.contains(address) &&
+        Log::Warn(fmt::format("{} has {} connections, as many as one address may have: more from "
+                              "it are turned away",
+                              address, connected))) {
+      _fullAddresses.insert(address);
     }
     return false;
   }
-  return waiting < _mostWaitingPerAddress;
+  if (waiting >= _mostWaitingPerAddress) {
+    if (!_waitingAddresses.contains(address) &&
+        Log::Warn(fmt::format("{} has {} connections waiting to log in, as many as one address "
+                              "may have: more from it are turned away",
+                              address, waiting))) {
+      _waitingAddresses.insert(address);
+    }
+    return false;
+  }
+  return true;
 }
 
 void Listener::TurnAway() {

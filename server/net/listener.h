@@ -50,7 +50,9 @@ class Listener {
   /// Closes the next waiting client at once, when there is no descriptor to take it in with.
   void TurnAway();
   /// Whether there is a place for the client, which is warned of once for each address that has
-  /// as many connections as it may, and once each time that the server is full.
+  /// as many connections, or as many waiting to log in, as it may, and once each time that the
+  /// server is full. A warning that the log's budget left out is given again by the next client
+  /// turned away for it.
   bool HasRoom(Lobby& lobby, const boost::asio::ip::tcp::socket& socket);
 
   boost::asio::ip::tcp::acceptor _acceptor;
@@ -58,6 +60,7 @@ class Listener {
   std::size_t _mostWaitingPerAddress;
   std::size_t _mostPerAddress;
   std::set<std::string> _fullAddresses;
+  std::set<std::string> _waitingAddresses;
   bool _isFull = false;
   std::function<Connection::Clock::time_point()> _clock;
   /// Held so that one can be freed to turn a client away when the descriptors have run out.

@@ -33,6 +33,7 @@
 
 #include "proto/messages.h"
 #include "server/lobby/lobby.h"
+#include "server/log.h"
 #include "server/net/listener.h"
 #include "server/net/serve.h"
 #include "server/rules.h"
@@ -751,9 +752,11 @@ TEST(Live, ACrowdBeyondTheLimitIsTurnedAwayAtOnce) {
 }
 
 /// A script that opens connections and never logs in, or only with refused logins that restart
-/// their time, keeps no more than a few places from one address: the others stay for players.
+/// their time, keeps no more than a few places from one address: the others stay for players. The
+/// log says so once.
 TEST(Live, OneAddressKeepsFewConnectionsThatHaveNotLoggedIn) {
   if (Setting("OVANTA_SERVER_PORT", 0) != 0) GTEST_SKIP() << "Needs the server in this process";
+  testing::internal::CaptureStderr();
   LiveServer server(64, LiveServer::kLongSeason, true, {}, 4);
   std::vector<std::unique_ptr<Player>> players;
   for (int i = 0; i < 6; ++i) players.push_back(std::make_unique<Player>(server.Port()));
@@ -765,6 +768,37 @@ TEST(Live, OneAddressKeepsFewConnectionsThatHaveNotLoggedIn) {
   std::vector<std::unique_ptr<Player>> later;
   for (int i = 0; i < 2; ++i) later.push_back(std::make_unique<Player>(server.Port()));
   EXPECT_EQ(ServedAndClosed(later), std::pair(1, 1));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::MatchesRegex("[-0-9]+T[:0-9]+Z 127.0.0.1 has 4 connections waiting to log "
+                                    "in, as many as one address may have: more from it are "
+                                    "turned away\n"));
+}
+
+/// A warning that the log's budget leaves out is not taken as given: the next client turned away
+/// for it brings it.
+TEST(Live, AnAddressIsWarnedOfOnceTheLogHasRoomForIt) {
+  if (Setting("OVANTA_SERVER_PORT", 0) != 0) GTEST_SKIP() << "Needs the server in this process";
+  auto now = Clock::now();
+  Ovanta::Server::Log::SetClock([&now] { return now; });
+  struct SystemClockAgain {
+    ~SystemClockAgain() { Ovanta::Server::Log::SetClock(nullptr); }
+  } again;
+  LiveServer server(64, LiveServer::kLongSeason, true, {}, 1);
+  const auto connect = [&server](int count) {
+    std::vector<std::unique_ptr<Player>> players;
+    for (int i = 0; i < count; ++i) players.push_back(std::make_unique<Player>(server.Port()));
+    return players;
+  };
+  const auto waiting = connect(1);
+  EXPECT_EQ(ServedAndClosed(waiting), std::pair(1, 0));
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 10; ++i) Ovanta::Server::Log::Warn("Other news");
+  EXPECT_EQ(ServedAndClosed(connect(1)), std::pair(0, 1)) << "Turned away while the log is full";
+  now += 1min;
+  EXPECT_EQ(ServedAndClosed(connect(2)), std::pair(0, 2));
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::ranges::count(said, '\n'), 11) << said;
+  EXPECT_THAT(said, testing::HasSubstr("127.0.0.1 has 1 connections waiting to log in"));
 }
 
 /// A script at one address, with players logged in and connections that wait, leaves the other
