@@ -29,6 +29,9 @@ constexpr int kFolderTaken = 4;
 /// The accounts' database is damaged, and is left for the operator to mend or move aside.
 constexpr int kDamagedAccounts = 5;
 
+/// From the line that says where the server listens on.
+bool isServing = false;
+
 fs::path DefaultDataFolder() {
   const auto setting = [](const char* name) -> fs::path {
     const char* value = std::getenv(name);
@@ -72,6 +75,7 @@ void Run(const asio::ip::tcp::endpoint& address, std::size_t mostConnections,
   fmt::print("Listening on {}:{}\nData folder: {}\n", address.address().to_string(),
              listener.Port(), fs::absolute(options.dataFolder).lexically_normal().string());
   std::fflush(stdout);
+  isServing = true;
   Serve(context, listener, lobby);
 }
 
@@ -86,8 +90,14 @@ const CLI::Validator kCount(
     },
     "");
 
+/// Before the server listens, a problem is the operator's command's, and said as such; after, it
+/// goes to the log with its time, as everything else that happens while it serves.
 int Complain(std::string_view problem, int status) {
-  fmt::print(stderr, "ovanta-server: {}\n", problem);
+  if (isServing) {
+    Log::Tell(fmt::format("Stopping: {}", problem));
+  } else {
+    fmt::print(stderr, "ovanta-server: {}\n", problem);
+  }
   return status;
 }
 
@@ -153,6 +163,7 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     return Complain(fmt::format("{} (see --help)", error.what()), kBadUsage);
   } catch (const boost::system::system_error& error) {
+    if (isServing) return Complain(error.what(), kFailure);
     return Complain(fmt::format("Cannot listen on {}:{}: {}", host, port, error.code().message()),
                     error.code() == asio::error::address_in_use ? kPortTaken : kFailure);
   } catch (const FolderTaken& error) {
