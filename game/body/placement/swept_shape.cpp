@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <ranges>
+#include <span>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
@@ -74,18 +75,6 @@ constexpr int kCreatureSamples = 8;
 constexpr int kCreatureSamplesBeside = 4;
 constexpr float kCreatureSpare = 0.03F;
 
-/// Adds the vertices of the part as it is posed now, in its own space: to `drawn` all, and to
-/// `shape` those that are the part itself.
-void AddPosed(const SceneObject& part, std::vector<Vector3>& shape, std::vector<Vector3>* drawn) {
-  const Matrix4 toPart = part.GetTransform().WorldToLocal();
-  ForEachShownVertex(part.GetComponentsInChildren<Renderer>(/*includeInactive=*/true),
-                     [&](Vector3 point, bool isBlownOff) {
-                       const Vector3 inPart = MultiplyPoint(toPart, point);
-                       if (drawn != nullptr) drawn->push_back(inPart);
-                       if (!isBlownOff) shape.push_back(inPart);
-                     });
-}
-
 /// The corners of the outline of the points as seen along the view, each with its own depth. A part
 /// is only ever turned about the view, so how far it reaches to either side is how far these do.
 std::vector<Vector3> Outline(std::vector<Vector3> points) {
@@ -108,6 +97,41 @@ std::vector<Vector3> Outline(std::vector<Vector3> points) {
   }
   outline.resize(count - 1);
   return outline;
+}
+
+/// Points gathered for an outline, from the thousands of poses of a part: whenever they grow past a
+/// bound they are folded into the corners of their outline, which is the outline of all of them, so
+/// that they are never all held at once. The bound is at least twice the corners kept.
+class Gathered {
+ public:
+  void Add(Vector3 point) {
+    _points.push_back(point);
+    if (_points.size() < _foldAt) return;
+    _points = Outline(std::move(_points));
+    _foldAt = std::max(kFoldAt, _points.size() * 2);
+  }
+  void Add(std::span<const Vector3> points) {
+    for (const Vector3& point : points) Add(point);
+  }
+  /// The corners of the outline of all that was added.
+  std::vector<Vector3> Outlined() && { return Outline(std::move(_points)); }
+
+ private:
+  static constexpr std::size_t kFoldAt = 1 << 14;
+  std::vector<Vector3> _points;
+  std::size_t _foldAt = kFoldAt;
+};
+
+/// Adds the vertices of the part as it is posed now, in its own space: to `drawn` all, and to
+/// `shape` those that are the part itself.
+void AddPosed(const SceneObject& part, Gathered& shape, Gathered* drawn) {
+  const Matrix4 toPart = part.GetTransform().WorldToLocal();
+  ForEachShownVertex(part.GetComponentsInChildren<Renderer>(/*includeInactive=*/true),
+                     [&](Vector3 point, bool isBlownOff) {
+                       const Vector3 inPart = MultiplyPoint(toPart, point);
+                       if (drawn != nullptr) drawn->Add(inPart);
+                       if (!isBlownOff) shape.Add(inPart);
+                     });
 }
 
 /// Poses an object by hand through the clips of its animator, channel by channel, with the
@@ -209,15 +233,15 @@ std::vector<double> DefaultValues(const AnimatorController& controller) {
 SweptShape MeasureSweptShape(std::string_view attachType) {
   const auto sculpted =
       AssetManagement::Asset::Load<SceneObject>(Prefix::AttachTemplate(attachType));
-  std::vector<Vector3> shape;
-  std::vector<Vector3> drawn;
+  Gathered shape;
+  Gathered drawn;
   if (!sculpted) return {};
   AddPosed(*sculpted, shape, &drawn);
   const auto animator = sculpted->GetComponent<Animator>();
   const AnimatorController* controller = animator ? animator->Controller() : nullptr;
   if (controller == nullptr || controller->Layers().empty()) {
-    std::vector<Vector3> outline = Outline(std::move(shape));
-    return {outline, outline, Outline(std::move(drawn))};
+    std::vector<Vector3> outline = std::move(shape).Outlined();
+    return {outline, outline, std::move(drawn).Outlined()};
   }
   Posing posing(*sculpted, *controller, DefaultValues(*controller));
   // The arrival's players, each with the length of its clip, which all start together.
@@ -230,7 +254,7 @@ SweptShape MeasureSweptShape(std::string_view attachType) {
       arrivalLength = std::max(arrivalLength, length);
     }
   }
-  std::vector<Vector3> arrival;
+  Gathered arrival;
   // The arrival, each moment of it, against each time of the first layer's still states.
   posing.ForEachStillPose(
       [&] { AddPosed(*sculpted, shape, &drawn); },
@@ -247,8 +271,9 @@ SweptShape MeasureSweptShape(std::string_view attachType) {
       });
   // The template is shared: it is left at rest.
   posing.Rest();
-  arrival.insert(arrival.end(), shape.begin(), shape.end());
-  return {Outline(std::move(shape)), Outline(std::move(arrival)), Outline(std::move(drawn))};
+  std::vector<Vector3> resting = std::move(shape).Outlined();
+  arrival.Add(resting);
+  return {resting, std::move(arrival).Outlined(), std::move(drawn).Outlined()};
 }
 
 }  // namespace
