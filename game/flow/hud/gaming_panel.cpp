@@ -46,7 +46,8 @@ void GamingPanelModel::Describe(TypeBuilder<GamingPanelModel>& type) {
       .RuntimeField("speed", &Self::speed)
       .RuntimeField("defence", &Self::defence)
       .RuntimeField("size", &Self::size)
-      .RuntimeField("consume", &Self::consume);
+      .RuntimeField("consume", &Self::consume)
+      .RuntimeField("figuresKnown", &Self::figuresKnown);
 }
 
 void GamingPanel::Describe(TypeBuilder<GamingPanel>& type) {
@@ -164,31 +165,20 @@ void GamingPanel::OnUpdate() {
   }
 }
 
-std::shared_ptr<const GamePlay::BiologyInfo> GamingPanel::FocusedBody(
-    const GamePlay::PlayGroundController& playground) {
-  const auto actor = Game::DataBuffer()->GetDataModel<ActorDataModel>(playground.focusingAvatar);
-  const auto owner = actor ? Game::Cache()->Players().Find(actor->clientId) : nullptr;
-  if (!owner) return nullptr;
-  const auto body = owner->biologyInfos.find(actor->bodyIndex);
-  if (body == owner->biologyInfos.end() || !body->second->bodyMetadata) return nullptr;
-  return body->second;
-}
-
-bool GamingPanel::HasFiguresToShow(const GamePlay::PlayGroundController& playground) {
-  if (FocusedBody(playground)) return true;
-  return Game::DataBuffer()->ActorIdsOf(Game::Cache()->accountInfo.clientId).empty();
-}
-
 void GamingPanel::UpdateCurrentFocusingAvatar() {
   const int id = _controller->focusingAvatar;
   if (id == _current) return;
-  const auto body = FocusedBody(*_controller);
-  if (!body) return;
+  const auto actor = _dataBuffer->GetDataModel<ActorDataModel>(id);
+  const auto owner = actor ? _clientCache->Players().Find(actor->clientId) : nullptr;
+  if (!owner) return;
+  const auto found = owner->biologyInfos.find(actor->bodyIndex);
+  if (found == owner->biologyInfos.end() || !found->second->bodyMetadata) return;
+  const GamePlay::BiologyInfo& body = *found->second;
   // Set first, so that a body whose figures cannot be worked out is reported once.
   _current = id;
   _targetData.reset();
-  SetupInfo(*body);
-  _targetData = _dataBuffer->GetDataModel<ActorDataModel>(id);
+  SetupInfo(body);
+  _targetData = actor;
   RefreshFocusIndex();
 }
 
@@ -204,6 +194,7 @@ void GamingPanel::SetupInfo(const GamePlay::BiologyInfo& body) {
   model.size.SetValue(property.size.Value());
   model.consume.SetValue(property.basicConsume.Value());
   model.agentState.SetEnumValue(AgentState::Alive);
+  model.figuresKnown.SetValue(true);
 }
 
 void GamingPanel::RefreshFocusIndex() {

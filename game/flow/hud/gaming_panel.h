@@ -39,6 +39,9 @@ struct GamingPanelModel final : ObservableTemplate {
   ObservableValue<float> defence;
   ObservableValue<int> size;
   ObservableValue<float> consume;
+  /// Whether the figures above are the shown creature's. Until then they are left blank, so that
+  /// none of them reads as a zero.
+  ObservableValue<bool> figuresKnown;
 };
 
 class GamingPanel final : public BoundView<GamingPanelModel>,
@@ -50,14 +53,6 @@ class GamingPanel final : public BoundView<GamingPanelModel>,
 
   void Initialize(Ref<GamePlay::PlayGroundController> controller) override;
   void SetSpectateMode();
-
-  /// The body of the creature that the playground follows, whose figures the panel shows; null
-  /// until that body is known.
-  static std::shared_ptr<const GamePlay::BiologyInfo> FocusedBody(
-      const GamePlay::PlayGroundController& playground);
-  /// Whether the panel has no placeholder to show over the playground: the followed creature's
-  /// figures are known, or the player has no creature to follow.
-  static bool HasFiguresToShow(const GamePlay::PlayGroundController& playground);
 
   /// In free aim the camera stays where it is dragged.
   bool IsFreeAimMode() const { return _isFreeAimMode; }

@@ -60,8 +60,7 @@ void GetBiologyInfo::GenRobotBodyIfNeeded(GamePlay::BiologyInfo& info) const {
   if (!info.isRobotBody || info.bodyMetadata) return;
   if (!info.robotBodyStructure) throw std::invalid_argument("A robot's body has no structure");
   info.bodyMetadata = Game::Make<Body::RobotBodyGenerator>()->Generate(*info.robotBodyStructure);
-  const GetPlayerData::Player owner = Owner().Record();
-  if (owner->playerName.empty()) NameRobot(*owner, info.robotBodyStructure->seed);
+  NameRobots();
 }
 
 }  // namespace Ovanta::OperationHelper

@@ -1,5 +1,7 @@
 #include "game/flow/operations/get_player_data.h"
 
+#include <set>
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/tasks/waits.h"
@@ -20,14 +22,6 @@ std::optional<int> NameSeedOf(const Client::PlayerData& robot) {
     if (body && body->robotBodyStructure) return body->robotBodyStructure->seed;
   }
   return std::nullopt;
-}
-
-/// A player's name is their own, so a robot that was given it first takes another.
-void RenameRobotsCalled(const std::string& name) {
-  for (const auto& [clientId, member] : Game::Cache()->Players()) {
-    if (member->playerType != GamePlay::PlayerType::Robot || member->playerName != name) continue;
-    if (const auto seed = NameSeedOf(*member)) NameRobot(*member, *seed);
-  }
 }
 
 }  // namespace
@@ -57,7 +51,7 @@ Task<GetPlayerData::Player> GetPlayerData::Fetch(CancellationToken ct) const {
   // A robot is named after the body that is generated for it.
   if (member.playerType != GamePlay::PlayerType::Robot) {
     player->playerName = member.playerName;
-    RenameRobotsCalled(player->playerName);
+    NameRobots();
   }
   player->dna = member.dna;
   player->dnaMax = member.dnaMax;
@@ -76,13 +70,22 @@ GetPlayerData::Player GetPlayerData::Record() const {
                                              [] { return std::make_shared<Client::PlayerData>(); });
 }
 
-void NameRobot(Client::PlayerData& robot, int seed) {
-  const Client::PlayersCache& members = Game::Cache()->Players();
-  robot.playerName = Util::BuiltinNickname::Untaken(seed, [&](const std::string& name) {
-    return std::ranges::any_of(members, [&](const auto& entry) {
-      return entry.second.get() != &robot && entry.second->playerName == name;
-    });
-  });
+void NameRobots() {
+  const std::shared_ptr<Client::ClientCache> cache = Game::Cache().Shared();
+  // A player's name is their own. Robots take theirs after them, one by one in the order of their
+  // ids, which every client shares: whichever body came first decides nothing.
+  std::set<std::string> taken;
+  for (const auto& [clientId, member] : cache->Players()) {
+    if (!NameSeedOf(*member) && !member->playerName.empty()) taken.insert(member->playerName);
+  }
+  for (const auto& [clientId, member] : cache->Players()) {
+    const auto seed = NameSeedOf(*member);
+    if (!seed) continue;
+    member->playerName = Util::BuiltinNickname::Untaken(
+        *seed, [&](const std::string& name) { return taken.contains(name); });
+    taken.insert(member->playerName);
+  }
+  cache->NameRobotsInRanks();
 }
 
 GetPlayerData::Player RequireLocalPlayer() {

@@ -26,9 +26,10 @@ struct GetPlayerData {
   const int seasonId;
 };
 
-/// Names a robot after its seed, from the pool of the players' random names, but never after
-/// another member of the season: then the pool's next name that nobody bears.
-void NameRobot(Network::Client::PlayerData& robot, int seed);
+/// Names every robot whose seed is known after it, from the pool of the players' random names, but
+/// never after another member of the season: then the pool's next name that nobody bears. Players
+/// keep their names, and robots go by id, so that every client gives the same names.
+void NameRobots();
 
 /// The local player's record, which the preparation has fetched. Throws `std::logic_error` when it
 /// has not.

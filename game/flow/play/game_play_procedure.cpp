@@ -1,6 +1,7 @@
 #include "game/flow/play/game_play_procedure.h"
 
 #include "engine/core/application.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "game/body/editor/biology_editor_helper.h"
 #include "game/core/audio/audio_manager.h"
@@ -25,6 +26,8 @@ using Body::Metadata::SharedBody;
 using GamePlay::GameOverReason;
 
 constexpr CameraBlend kShortBlend{Ease::OutQuad, 0.5F};
+/// The member status comes once a second; a season that sends none for this long is broken.
+constexpr double kStatusPatienceSeconds = 5;
 
 CameraBrain& Brain() { return *Game::Make<Camera>()->GetComponent<CameraBrain>(); }
 
@@ -86,7 +89,11 @@ Task<> GamePlayProcedure::Start() {
   // once the first has come with the first frame, so that none of them reads zero meanwhile.
   DisposeOnExit(Network::Client::FetchLocalPlayerStatus::Start());
   const auto buffer = connector->DataBuffer();
-  co_await Until([buffer] { return buffer->isDataFilled && buffer->seasonTimeLeft; }, ct);
+  co_await Until([buffer] { return buffer->isDataFilled; }, ct);
+  const double deadline = Time::Seconds() + kStatusPatienceSeconds;
+  co_await Until(
+      [buffer, deadline] { return buffer->seasonTimeLeft || Time::HasReached(deadline); }, ct);
+  if (!buffer->seasonTimeLeft) throw std::runtime_error("The season's clock has not come");
 
   GameLog::ProcedureInfo("游戏内数据已就绪，开始加载资源...");
   co_await OpenGameViews();

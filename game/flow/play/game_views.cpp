@@ -1,17 +1,9 @@
 #include "game/flow/play/game_views.h"
 
-#include "engine/core/time.h"
-#include "engine/tasks/waits.h"
 #include "game/flow/hud/gaming_panel.h"
 #include "game/world/playground/play_ground_controller.h"
 
 namespace Ovanta::Procedure {
-namespace {
-
-constexpr double kFiguresPatienceSeconds = 2;
-
-}  // namespace
-
 using GamePlay::PlayGroundController;
 using UI::GamingPanel;
 
@@ -28,17 +20,9 @@ Task<> GameViews::Open(GameMode mode) {
   });
   playground->Init(mode);
   _setSpectateMode.Add({playground, &PlayGroundController::SetSpectateMode});
-  // The sea fills first, and the panel comes over it once it has the figures of the creature that
-  // it follows, so that it never shows zeros in their place. A body that cannot be had holds it
-  // back no longer than a moment.
+  // The sea fills first, and the panel comes over it at once: the figures of a creature whose body
+  // is still on its way stay blank until it comes.
   playground->active = true;
-  const double deadline = Time::Seconds() + kFiguresPatienceSeconds;
-  co_await Until(
-      [playground, deadline] {
-        return GamingPanel::HasFiguresToShow(*playground) || Time::HasReached(deadline);
-      },
-      ct);
-
   const Ref<GamingPanel> panel = co_await UI::OpenUntil<GamingPanel>(
       ct, [playground](GamingPanel& opening) { opening.Initialize(playground); });
   panel->OnReeditBiology.Add({this, [this] { OnReeditBiology(); }});

@@ -3,6 +3,7 @@
 #include "engine/core/application.h"
 #include "game/core/logging/game_log.h"
 #include "game/flow/ask_server.h"
+#include "game/flow/operations/get_biology_info.h"
 #include "game/flow/operations/get_player_data.h"
 #include "game/flow/prepare/preparation_area_page.h"
 #include "game/flow/season/frame_stream.h"
@@ -48,6 +49,14 @@ Task<> FetchMembers(std::vector<int> memberIds, int seasonId, CancellationToken 
     if (member.IsActive()) continue;
     GameLog::ProcedureInfo(fmt::format("下载玩家({0})信息", clientId));
     co_await member.Fetch(ct);
+  }
+  // A robot is named by the seed in its body, after every robot before it: with all the bodies in,
+  // no name changes in play.
+  for (const int clientId : memberIds) {
+    const auto member = Game::Cache()->Players().Find(clientId);
+    if (member && member->playerType == GamePlay::PlayerType::Robot) {
+      co_await OperationHelper::GetBiologyInfo(clientId, 0, seasonId).GetOrFetch(ct);
+    }
   }
 }
 

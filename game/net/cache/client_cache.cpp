@@ -29,6 +29,10 @@ void ClientCache::UpdateRank(std::vector<RankEntry> rankData) {
   // Ties go by id, so that their rows do not swap from one push to the next.
   std::ranges::sort(ranks, {},
                     [](const RankEntry& row) { return std::pair(row.rank, row.clientId); });
+  NameRobotsInRanks();
+}
+
+void ClientCache::NameRobotsInRanks() {
   if (!playersCache) return;
   for (RankEntry& entry : ranks) {
     const auto player = playersCache->Find(entry.clientId);

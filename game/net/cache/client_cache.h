@@ -49,6 +49,8 @@ class ClientCache {
   void UpdateSeasonInfo(const SeasonInfo& info) { seasonInfo = info; }
   /// Sorts by rank, and shows the known robots under the names that the client gave them.
   void UpdateRank(std::vector<GamePlay::RankEntry> rankData);
+  /// Gives the ranks' robots the names that the client has given them since.
+  void NameRobotsInRanks();
   /// Forgets the join, the ranks and the players; with `totallyClear` the account and the clock
   /// too.
   void Clear(bool totallyClear);

@@ -26,7 +26,7 @@ class ScriptedServer::Peer final : public IPeer {
   void Send(Frame frame) override {
     const auto command = static_cast<Command>(
         ReadLittleEndian(std::string_view(*frame).substr(kLengthBytes, kCommandBytes)));
-    if (_server.sendsFrames || command != Command::SyncFrame) connection->Send(frame);
+    if (!_server.withheld.contains(command)) connection->Send(frame);
   }
   void Close() override { connection->Close(); }
   const std::string& Address() const override { return connection->Address(); }

@@ -32,8 +32,8 @@ class ScriptedServer {
   std::set<Command> silences;
   /// How often each request has come.
   std::map<Command, int> counts;
-  /// Off, the world's frames are lost on their way.
-  bool sendsFrames = true;
+  /// Pushes of these kinds are lost on their way.
+  std::set<Command> withheld;
 
  private:
   struct State;

@@ -1,4 +1,5 @@
 #include "engine/core/application.h"
+#include "engine/core/time.h"
 #include "engine/localization/localization.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets/slider.h"
@@ -21,6 +22,7 @@
 #include "game/flow/summary/summary_page.h"
 #include "game/flow/widgets/body_stand.h"
 #include "game/net/cache/client_cache.h"
+#include "game/world/playground/play_ground_controller.h"
 #include "tests/game/flow/flow_fixture.h"
 
 namespace Ovanta::UI {
@@ -132,6 +134,49 @@ TEST_F(SeasonTest, PlayIsShownOnceItsFiguresHaveComeAndNeverReadsZero) {
     EXPECT_GT(creaturesInTheSea(), 0);
     PlayUntil([stepped = false]() mutable { return std::exchange(stepped, true); });
   }
+}
+
+bool IsPlayShown() {
+  const auto grounds = Scene::Instance().FindComponents<GamePlay::PlayGroundController>();
+  return !grounds.empty() && grounds.front()->active;
+}
+
+TEST_F(SeasonTest, ThePanelComesWithTheSeaAndLeavesFiguresThatAreNotKnownBlank) {
+  // No creature's body can be had, so none of the followed creature's figures is known.
+  server->refusals[Command::BodyGet] = 1004;
+  const auto panelFollowsTheSea = [&] {
+    PlayUntil(IsPlayShown);
+    const double shown = Time::Seconds();
+    PlayUntil([] { return static_cast<bool>(Shown<GamingPanel>()); });
+    EXPECT_LT(Time::Seconds() - shown, 0.5);
+  };
+  JoinSurvival();
+  panelFollowsTheSea();
+  for (int frame = 0; frame < 60; ++frame) {
+    SCOPED_TRACE(fmt::format("In the panel's frame {}", frame));
+    for (const char* blank : {"Creature/Count", "Creature/Figures", "Alive/Bars"}) {
+      EXPECT_FALSE(Scene::Instance().Find(blank)) << blank;
+    }
+    EXPECT_NE(TextAt("Clock/Time"), "00:00");
+    Play(1.0F / 30);
+  }
+
+  // Nor does the panel wait after a re-edit.
+  Shown<GamingPanel>()->OnReeditBodyButtonClick();
+  ExpectToast("reedit_unavailable");
+  panelFollowsTheSea();
+  log.TakeErrors();
+}
+
+TEST_F(SeasonTest, PlayThatNeverGetsTheSeasonsClockGivesUp) {
+  server->withheld.insert(Command::SyncMemberBase);
+  JoinSurvival();
+  PlayUntil([] { return Procedure() == GameProcedure::GamePlay; });
+  const double entered = Time::Seconds();
+  ExpectToast("flow_failed");
+  EXPECT_LT(Time::Seconds() - entered, 7);
+  EXPECT_THAT(log.TakeErrors(), testing::Contains("The season's clock has not come"));
+  EXPECT_FALSE(IsPlayShown());
 }
 
 TEST_F(SeasonTest, ACreatureTooWideForItsCardIsDrawnSmallerAndCentred) {
@@ -277,7 +322,7 @@ TEST_F(SeasonTest, ARebootInThePreparationLeavesNothingBehindAndTheLoginRejoins)
 }
 
 TEST_F(SeasonTest, ASeasonThatEndsBeforeItsFramesComeGoesToTheSummary) {
-  server->sendsFrames = false;
+  server->withheld.insert(Command::SyncFrame);
   JoinSurvival();
   WaitFor<SummaryPage>();
   EXPECT_EQ(Procedure(), GameProcedure::Prepare);

@@ -1,3 +1,4 @@
+#include "game/core/text/builtin_nickname.h"
 #include "game/flow/operations/get_biology_info.h"
 #include "tests/game/world/world_fixture.h"
 
@@ -31,36 +32,50 @@ TEST_F(FetchTest, FetchesAtOnceShareOneResultAndARobotIsNamedAfterItsBody) {
   EXPECT_TRUE(body.IsActive());
 }
 
-TEST_F(FetchTest, NoRobotBearsTheNameOfAnotherMemberWhoeverIsKnownFirst) {
-  const GetBiologyInfo body(RivalId(), 0, SeasonId());
-  const GetPlayerData::Player robot = Await(body.Owner().Fetch());
+TEST_F(FetchTest, RobotsAreNamedAlikeWhicheverBodyComesFirstAndNeverAfterAnotherMember) {
+  // Two robots of the seed that draws the player's name from the same pool, and one of another.
   const GetPlayerData::Player local = Await(GetPlayerData(LocalId(), SeasonId()).Fetch());
-  const GetBiologyInfo::Biology info = Await(body.Fetch());
-  const std::string seedsName = info->bodyMetadata->name;
-  ASSERT_EQ(robot->playerName, seedsName);
-  const auto renamed = [&](const std::string& taken) {
-    robot->playerName.clear();
-    info->bodyMetadata.reset();
-    EXPECT_TRUE(body.Get());
-    EXPECT_NE(robot->playerName, taken);
-    EXPECT_NE(robot->playerName, "");
-    return robot->playerName;
+  const std::string own = local->playerName = Util::BuiltinNickname::Random(7);
+  const std::map<int, int> seeds = {{2001, 7}, {2002, 8}, {2003, 7}};
+  const auto namesOf = [&] {
+    std::map<int, std::string> names;
+    for (const auto& [id, seed] : seeds) {
+      names[id] = cache->Players().Find(id)->playerName;
+      const auto row = std::ranges::find(cache->ranks, id, &RankEntry::clientId);
+      EXPECT_EQ(row->speciesName, names[id]) << "The rank list has the rename at once";
+    }
+    return names;
+  };
+  const auto namesWhenBodiesCome = [&](const std::vector<int>& order) {
+    for (const auto& [id, seed] : seeds) {
+      cache->Players()[id] = std::make_shared<Network::Client::PlayerData>(
+          Network::Client::PlayerData{.clientId = id, .playerType = PlayerType::Robot});
+    }
+    cache->UpdateRank({{2001, "sent", 1, 30}, {2002, "sent", 2, 20}, {2003, "sent", 3, 10}});
+    for (const int id : order) {
+      cache->Players().Find(id)->biologyInfos[0] = std::make_shared<BiologyInfo>(
+          BiologyInfo{.isRobotBody = true,
+                      .robotBodyStructure = std::make_shared<Body::Metadata::RobotBodyStructure>(
+                          Body::Metadata::RobotBodyStructure{.seed = seeds.at(id)})});
+      EXPECT_TRUE(GetBiologyInfo(id, 0, SeasonId()).Get());
+    }
+    return namesOf();
   };
 
-  // A player who has drawn the robot's name from the same pool, and another robot of the same seed.
-  local->playerName = seedsName;
-  const std::string instead = renamed(seedsName);
-  local->playerName = "SwiftMinnow";
-  cache->Players()[1000] = std::make_shared<Network::Client::PlayerData>(
-      Network::Client::PlayerData{.playerType = PlayerType::Robot, .playerName = seedsName});
-  EXPECT_EQ(renamed(seedsName), instead) << "The same on every client";
-  cache->Players().erase(1000);
+  const std::map<int, std::string> names = namesWhenBodiesCome({2001, 2002, 2003});
+  EXPECT_EQ(namesWhenBodiesCome({2003, 2002, 2001}), names) << "The same on every client";
+  EXPECT_EQ(namesWhenBodiesCome({2002, 2003, 2001}), names);
+  std::set<std::string> everyName = {own};
+  for (const auto& [id, name] : names) everyName.insert(name);
+  EXPECT_THAT(everyName, testing::SizeIs(4)) << "Nobody's name is another's";
 
-  // A player whose record comes after the robot was named takes the name back.
-  robot->playerName = "SwiftMinnow";
-  Await(GetPlayerData(LocalId(), SeasonId()).Fetch());
-  EXPECT_EQ(local->playerName, "SwiftMinnow");
-  EXPECT_EQ(robot->playerName, seedsName);
+  // A player whose name comes after a robot was named takes it back.
+  local->playerName.clear();
+  OperationHelper::NameRobots();
+  ASSERT_EQ(cache->Players().Find(2001)->playerName, own);
+  local->playerName = own;
+  OperationHelper::NameRobots();
+  EXPECT_EQ(namesOf(), names);
 }
 
 TEST_F(FetchTest, AWaitingFetchEndsWhenTheFirstIsCancelledOrFails) {
