@@ -323,6 +323,33 @@ TEST_F(LoginTest, AnUnreachableServerMeansAnotherTryUntilItsStopTime) {
   log.TakeErrors();
 }
 
+// A connection that closes before the configuration is in is told by the dialog, which keeps the
+// loss to itself. When the game goes with the dialog up, the loss is left with the game: no reboot
+// starts on a game that is being torn down.
+TEST_F(LoginTest, AGameTornDownWithTheNoConnectionDialogUpLogsNoError) {
+  server->drops = {Command::ClientConfigGet};
+  LogIn();
+  EXPECT_EQ(WaitFor<DialogBox>()->Content(), Localization::FindTranslation("connection_lost"));
+  ASSERT_TRUE(Game::Connector()->isConnectionLoss);
+  log.TakeErrors();
+  runtime.reset();
+  EXPECT_THAT(log.TakeErrors(), IsEmpty());
+}
+
+// Past the stop time the same dialog's button quits the game, and the loss stays standing as the
+// game is torn down.
+TEST_F(LoginTest, AGameThatQuitsPastTheStopTimeAfterALostConnectionLogsNoError) {
+  Settings::SetString("ServerStopTime", FormatDateTime(DateTimeNow() - 1h));
+  server->drops = {Command::ClientConfigGet};
+  LogIn();
+  ExpectDialog("connection_stop");
+  ASSERT_TRUE(Application::Instance().IsQuitRequested());
+  ASSERT_TRUE(Game::Connector()->isConnectionLoss);
+  log.TakeErrors();
+  runtime.reset();
+  EXPECT_THAT(log.TakeErrors(), IsEmpty());
+}
+
 TEST_F(LoginTest, AnAddressThatGivesNoOutcomeFailsAfterTwelveSeconds) {
   Settings::SetString("Server_IP", "not an address");
   LogIn();
