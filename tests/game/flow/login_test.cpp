@@ -237,6 +237,33 @@ TEST_F(LoginTest, ALoginAnsweredAndLostInOneFrameAfterARefusalStillReboots) {
   log.TakeErrors();
 }
 
+// The configuration's answer and the close right behind it reach the game in one frame: the
+// connection failed before the configuration was in, so it is told by the one dialog, not by the
+// reboot's toast, and no login is sent on the closed connection.
+TEST_F(LoginTest, AConfigurationAnsweredAndLostInOneFrameIsToldByTheDialog) {
+  LogIn();
+  PlayUntil([&] {
+    if (server->counts[Command::ClientConfigGet] < 1) return false;
+    for (int i = 0; i < 20; ++i) {
+      server->Step();
+      std::this_thread::sleep_for(2ms);
+    }
+    server->Drop();
+    SettleTheClose();
+    return true;
+  });
+  bool isToasted = false;
+  PlayUntil([&] {
+    isToasted |= OverlayGroup()->Exists<UiToast>();
+    return isToasted || Shown<DialogBox>();
+  });
+  ASSERT_FALSE(isToasted);
+  ExpectDialog("connection_lost");
+  EXPECT_THAT(ToastsUntilTheStartPage(), IsEmpty());
+  EXPECT_EQ(server->counts[Command::Login], 0);
+  log.TakeErrors();
+}
+
 TEST_F(LoginTest, TheRefusalDialogOutlastsALostConnectionUntilItIsPressed) {
   server->refusals[Command::Login] = 1001;
   LogIn();
