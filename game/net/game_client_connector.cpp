@@ -145,9 +145,9 @@ void GameClientConnector::RebootForLoss() {
   const StreamPace& pace = _frameBuffer->pace;
   if (!pace.IsFallingBehind()) return Game::Instance()->SoftReboot("connection_lost").Forget();
   Log::Warning(
-      "The world's frames came at {:.0f} % of the server's pace before the connection was "
-      "lost: it is too slow for the game",
-      pace.Share() * 100);
+      "The world's frames came {:.1f} s behind the server's before the connection was lost: it "
+      "is too slow for the game",
+      pace.Lag());
   Game::Instance()->SoftReboot("connection_slow").Forget();
 }
 
