@@ -1,5 +1,6 @@
 #include "game/net/game_client_connector.h"
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/streams.h"
 #include "engine/core/time.h"
@@ -13,6 +14,18 @@
 namespace Ovanta::Network::Client {
 
 using Socket::ClientEventType;
+
+namespace {
+
+/// The game quits, or is torn down, or already goes back to the start page.
+bool IsGameGoing() {
+  const Application& application = Application::Instance();
+  if (application.IsQuitRequested() || application.IsQuitting() || Game::IsQuit()) return true;
+  const Ref<Game> game = Game::Instance();
+  return !game || game->IsRebooting();
+}
+
+}  // namespace
 
 void GameClientConnector::Initialize() {
   isConnectionLoss = false;
@@ -94,8 +107,10 @@ Disposable GameClientConnector::TakeOverLoss() {
   return Disposable([self = Ref(this), isTaken = std::make_shared<bool>(true)] {
     if (!std::exchange(*isTaken, false) || !self) return;
     // A loss that came while the handle was held, and that its holder never made good by
-    // connecting again, is the reboot's from now on, unless the connection has been put away.
-    if (--self->_lossTakers == 0 && self->isConnectionLoss && !self->_isDisposed) {
+    // connecting again, is the reboot's from now on, unless the connection has been put away, the
+    // game is going, or a reboot has already begun: each of these sees to the loss itself.
+    if (--self->_lossTakers == 0 && self->isConnectionLoss && !self->_isDisposed &&
+        !IsGameGoing()) {
       self->RebootForLoss();
     }
   });
@@ -130,9 +145,9 @@ void GameClientConnector::RebootForLoss() {
   const StreamPace& pace = _frameBuffer->pace;
   if (!pace.IsFallingBehind()) return Game::Instance()->SoftReboot("connection_lost").Forget();
   Log::Warning(
-      "The world's frames came at {:.0f} % of the server's pace before the connection was "
-      "lost: it is too slow for the game",
-      pace.Share() * 100);
+      "The world's frames came {:.1f} s behind the server's before the connection was lost: it "
+      "is too slow for the game",
+      pace.Lag());
   Game::Instance()->SoftReboot("connection_slow").Forget();
 }
 

@@ -47,7 +47,8 @@ class GameClientConnector final : public IDisposable, public Trackable {
 
   /// Until the handle is disposed, a lost connection brings no reboot: its holder connects again
   /// itself, or sees that the game goes back to the start page. A loss still standing when the last
-  /// handle goes brings the reboot then, unless the connector was disposed meanwhile.
+  /// handle goes brings the reboot then, unless the connector was disposed meanwhile, the game is
+  /// quitting, or a reboot is already under way.
   [[nodiscard]] Disposable TakeOverLoss();
 
   const std::shared_ptr<GamePlay::DataDriven::GameDataBuffer>& DataBuffer() const {

@@ -14,6 +14,7 @@
 #include "engine/core/schedule.h"
 #include "engine/core/time.h"
 #include "engine/system/files.h"
+#include "engine/web/https.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 
@@ -95,6 +96,25 @@ TEST_F(AppTest, RunsAtTheTargetRateUntilASignalEndsItCleanly) {
     EXPECT_TRUE(toldOfQuit);
   }
   EXPECT_TRUE(std::filesystem::exists(folder.Path() / "ovanta/ovanta.log"));
+}
+
+// The nickname check is the one thing that looks names up, and it runs only with a host set. A web
+// library that can stop a lookup, as the one here can, is no cause for a warning either way.
+TEST_F(AppTest, ALookupThatCannotBeStoppedIsWarnedOfAtStartWhenNicknamesAreChecked) {
+  for (const bool hasHost : {false, true}) {
+    hasHost ? setenv("OVANTA_CENSOR_HOST", "https://censor.invalid", 1)
+            : unsetenv("OVANTA_CENSOR_HOST");
+    EXPECT_EQ(Run({"--scene", "Empty"}, [](Client&) {}), 0) << complaint;
+    const bool isWarned = hasHost && !Https::StopsNameLookups();
+    EXPECT_EQ(testing::Matches(testing::Contains(HasSubstr("looks names up in the thread")))(
+                  log.TakeWarnings()),
+              isWarned)
+        << "host " << hasHost;
+    EXPECT_EQ(ReadFile(folder.Path() / "ovanta/ovanta.log").find("looks names up in the thread") !=
+                  std::string::npos,
+              isWarned);
+  }
+  unsetenv("OVANTA_CENSOR_HOST");
 }
 
 // A folder in the way of the staged id keeps the id from being stored, and nothing else.

@@ -1,29 +1,29 @@
 #include "game/net/streams/stream_pace.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 
 namespace Ovanta::Network::Client {
 
 void StreamPace::OnFrame(int frame) {
   const double now = Engine::Time::Seconds();
-  // A stream that starts again, in a new season, starts the count again.
-  if (!_arrivals.empty() && frame < _arrivals.back().frame) _arrivals.clear();
-  _arrivals.push_back({now, frame});
-  while (_arrivals.size() > 2 && now - _arrivals[1].time >= kSpanSeconds) _arrivals.pop_front();
+  const double offset = now - static_cast<double>(frame) / kFramesPerSecond;
+  // A stream that starts again, in a new season, is judged anew.
+  if (!_isStreaming || frame < _lastFrame) {
+    _isStreaming = true;
+    _leastOffset = offset;
+  }
+  _leastOffset = std::min(_leastOffset, offset);
+  _lastOffset = offset;
+  _lastFrame = frame;
+  _lastArrival = now;
 }
 
-double StreamPace::Share() const {
-  if (_arrivals.size() < 2) return 1;
-  const Arrival& first = _arrivals.front();
-  const Arrival& last = _arrivals.back();
-  const double span = last.time - first.time;
-  if (span < kSpanSeconds) return 1;
-  return (last.frame - first.frame) / (span * kFramesPerSecond);
-}
+double StreamPace::Lag() const { return _isStreaming ? _lastOffset - _leastOffset : 0; }
 
 bool StreamPace::IsFallingBehind() const {
-  return !_arrivals.empty() && Engine::Time::Seconds() - _arrivals.back().time <= 1 &&
-         Share() < kLeastShare;
+  return _isStreaming && Engine::Time::Seconds() - _lastArrival <= 1 && Lag() >= kMostLagSeconds;
 }
 
 }  // namespace Ovanta::Network::Client

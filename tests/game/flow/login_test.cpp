@@ -238,6 +238,33 @@ TEST_F(LoginTest, ALoginAnsweredAndLostInOneFrameAfterARefusalStillReboots) {
   log.TakeErrors();
 }
 
+// The configuration's answer and the close right behind it reach the game in one frame: the
+// connection failed before the configuration was in, so it is told by the one dialog, not by the
+// reboot's toast, and no login is sent on the closed connection.
+TEST_F(LoginTest, AConfigurationAnsweredAndLostInOneFrameIsToldByTheDialog) {
+  LogIn();
+  PlayUntil([&] {
+    if (server->counts[Command::ClientConfigGet] < 1) return false;
+    for (int i = 0; i < 20; ++i) {
+      server->Step();
+      std::this_thread::sleep_for(2ms);
+    }
+    server->Drop();
+    SettleTheClose();
+    return true;
+  });
+  bool isToasted = false;
+  PlayUntil([&] {
+    isToasted |= OverlayGroup()->Exists<UiToast>();
+    return isToasted || Shown<DialogBox>();
+  });
+  ASSERT_FALSE(isToasted);
+  ExpectDialog("connection_lost");
+  EXPECT_THAT(ToastsUntilTheStartPage(), IsEmpty());
+  EXPECT_EQ(server->counts[Command::Login], 0);
+  log.TakeErrors();
+}
+
 TEST_F(LoginTest, TheRefusalDialogOutlastsALostConnectionUntilItIsPressed) {
   server->refusals[Command::Login] = 1001;
   LogIn();
@@ -322,6 +349,33 @@ TEST_F(LoginTest, AnUnreachableServerMeansAnotherTryUntilItsStopTime) {
   ExpectDialog("connection_stop");
   EXPECT_TRUE(Application::Instance().IsQuitRequested());
   log.TakeErrors();
+}
+
+// A connection that closes before the configuration is in is told by the dialog, which keeps the
+// loss to itself. When the game goes with the dialog up, the loss is left with the game: no reboot
+// starts on a game that is being torn down.
+TEST_F(LoginTest, AGameTornDownWithTheNoConnectionDialogUpLogsNoError) {
+  server->drops = {Command::ClientConfigGet};
+  LogIn();
+  EXPECT_EQ(WaitFor<DialogBox>()->Content(), Localization::FindTranslation("connection_lost"));
+  ASSERT_TRUE(Game::Connector()->isConnectionLoss);
+  log.TakeErrors();
+  runtime.reset();
+  EXPECT_THAT(log.TakeErrors(), IsEmpty());
+}
+
+// Past the stop time the same dialog's button quits the game, and the loss stays standing as the
+// game is torn down.
+TEST_F(LoginTest, AGameThatQuitsPastTheStopTimeAfterALostConnectionLogsNoError) {
+  Settings::SetString("ServerStopTime", FormatDateTime(DateTimeNow() - 1h));
+  server->drops = {Command::ClientConfigGet};
+  LogIn();
+  ExpectDialog("connection_stop");
+  ASSERT_TRUE(Application::Instance().IsQuitRequested());
+  ASSERT_TRUE(Game::Connector()->isConnectionLoss);
+  log.TakeErrors();
+  runtime.reset();
+  EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
 TEST_F(LoginTest, AnAddressThatGivesNoOutcomeFailsAfterTwelveSeconds) {

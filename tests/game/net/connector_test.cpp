@@ -292,27 +292,35 @@ TEST_F(ConnectorTest, AnAnswerThatNeverComesCountsAsALostConnectionAfterFifteenS
   EXPECT_THAT(log.TakeErrors(), ElementsAre("服务端通信异常，错误码:30, msg:未知错误"));
 }
 
-// The pace of the world's frames is judged over five seconds of frame time.
-TEST_F(ConnectorTest, AStreamFallsBehindOnlyWhileItsFramesComeSlowerThanTheServerMakesThem) {
+// A stream falls behind when its frames come later and later against their own numbers. A link at
+// nine tenths of the stream's rate does, in time; a server that sends only some of its frames, and
+// keeps time with the numbers, does not, nor does a stream that has stopped.
+TEST_F(ConnectorTest, AStreamFallsBehindOnlyWhileItsFramesComeLaterAndLaterThanTheirNumbers) {
   struct Case {
     const char* what;
     int arrivalsPerSecond;
-    int numbersPerArrival;
-    float seconds;
+    double numbersPerArrival;
+    int seconds;
     float quietAfter;
     bool isBehind;
   };
   for (const Case& c : std::initializer_list<Case>{
-           {"at the server's pace", 30, 1, 8, 0, false},
+           {"at the server's pace", 30, 1, 60, 0, false},
+           {"at nine tenths of it", 27, 1, 40, 0, true},
+           {"at nine tenths, for less than the lag it takes", 27, 1, 20, 0, false},
            {"at a third of it", 10, 1, 8, 0, true},
-           {"at a third, but not yet for a whole span", 10, 1, 4, 0, false},
-           {"a third of the frames, each the latest", 10, 3, 8, 0, false},
+           {"a third of the frames, each the latest", 10, 3, 60, 0, false},
+           {"four frames of every five", 24, 1.25, 60, 0, false},
            {"at a third, and then stopped", 10, 1, 8, 2, false},
        }) {
     StreamPace pace;
-    for (int arrival = 1; arrival <= c.arrivalsPerSecond * c.seconds; ++arrival) {
-      pace.OnFrame(arrival * c.numbersPerArrival);
-      StepSeconds(1.0F / static_cast<float>(c.arrivalsPerSecond));
+    // Each of the game's frames takes what the link has brought since the one before it.
+    int arrived = 0;
+    for (int step = 1; step <= c.seconds * StreamPace::kFramesPerSecond; ++step) {
+      for (; arrived < step * c.arrivalsPerSecond / StreamPace::kFramesPerSecond; ++arrived) {
+        pace.OnFrame(static_cast<int>(std::lround((arrived + 1) * c.numbersPerArrival)));
+      }
+      Step();
     }
     StepSeconds(c.quietAfter);
     EXPECT_EQ(pace.IsFallingBehind(), c.isBehind) << c.what;
@@ -336,9 +344,8 @@ TEST_F(ConnectorTest, ALossThatAStreamFallingBehindCameBeforeIsToldAsAConnection
     StepSeconds(0.1F);
   }
   ASSERT_TRUE(unanswered->IsError());
-  EXPECT_THAT(log.TakeWarnings(),
-              ElementsAre(HasSubstr("No answer in 15 s"),
-                          HasSubstr("frames came at 33 % of the server's pace")));
+  EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("No answer in 15 s"),
+                                              HasSubstr("frames came 9.9 s behind the server's")));
   log.TakeErrors();
 }
 
