@@ -6,7 +6,6 @@
 #include "engine/core/disposable.h"
 #include "engine/core/service.h"
 #include "engine/core/time.h"
-#include "engine/render/gl/fence.h"
 #include "engine/render/gl/mesh_buffers.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/stream_buffer.h"
@@ -47,16 +46,15 @@ struct Painter::Batch {
   void Draw() {
     layout.Create();
     glBindVertexArray(layout.Id());
-    const std::size_t at = vertexStream.Write(std::as_bytes(std::span(vertices)));
+    const std::size_t at = streams.WriteVertices(std::as_bytes(std::span(vertices)));
     Gl::SetAttribute(Gl::kPosition, 3, sizeof(Vertex), at + offsetof(Vertex, position));
     Gl::SetAttribute(Gl::kUv, 2, sizeof(Vertex), at + offsetof(Vertex, uv));
     Gl::SetAttribute(Gl::kColor, 4, sizeof(Vertex), at + offsetof(Vertex, color));
     glVertexAttrib3f(Gl::kNormal, 0, 0, -1);
     // The vertex array takes the index buffer as it is bound.
-    const std::size_t first = indexStream.Write(std::as_bytes(std::span(indexes)));
+    const std::size_t first = streams.WriteIndexes(std::as_bytes(std::span(indexes)));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexes.size()), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(first));
-    isStreamedSinceFence = true;
   }
 
   void Clear() {
@@ -67,29 +65,12 @@ struct Painter::Batch {
   std::vector<Vertex> vertices;
   std::vector<int> indexes;
   Gl::Object layout{Gl::Kind::VertexArray};
-  Gl::StreamBuffer vertexStream{GL_ARRAY_BUFFER};
-  Gl::StreamBuffer indexStream{GL_ELEMENT_ARRAY_BUFFER};
-  /// Placed at the end of each frame's drawing.
-  Gl::Fence frameDrawn;
-  /// Pictures drawn between frames stream too, after the fence.
-  bool isStreamedSinceFence = false;
+  Gl::FrameStreams streams;
 };
 
-void Painter::BeginFrame() {
-  Batch& batch = Service<Batch>();
-  if (batch.isStreamedSinceFence) batch.frameDrawn.Place();
-  if (!batch.frameDrawn.Wait()) return;
-  // Nothing reads what was streamed, so each frame writes from the start.
-  batch.vertexStream.Restart();
-  batch.indexStream.Restart();
-  batch.isStreamedSinceFence = false;
-}
+void Painter::BeginFrame() { Service<Batch>().streams.BeginFrame(); }
 
-void Painter::EndFrame() {
-  Batch& batch = Service<Batch>();
-  batch.frameDrawn.Place();
-  batch.isStreamedSinceFence = false;
-}
+void Painter::EndFrame() { Service<Batch>().streams.EndFrame(); }
 
 Painter::Painter(const View& view) : _view(view), _batch(Service<Batch>()) {
   _batch.Clear();

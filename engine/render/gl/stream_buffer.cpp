@@ -45,4 +45,30 @@ std::size_t StreamBuffer::Write(std::span<const std::byte> content) {
   return offset;
 }
 
+FrameStreams::FrameStreams() : _vertices(GL_ARRAY_BUFFER), _indexes(GL_ELEMENT_ARRAY_BUFFER) {}
+
+std::size_t FrameStreams::WriteVertices(std::span<const std::byte> content) {
+  _isStreamedSinceFence = true;
+  return _vertices.Write(content);
+}
+
+std::size_t FrameStreams::WriteIndexes(std::span<const std::byte> content) {
+  _isStreamedSinceFence = true;
+  return _indexes.Write(content);
+}
+
+bool FrameStreams::BeginFrame() {
+  if (_isStreamedSinceFence) _drawn.Place();
+  if (!_drawn.Wait()) return false;
+  _vertices.Restart();
+  _indexes.Restart();
+  _isStreamedSinceFence = false;
+  return true;
+}
+
+void FrameStreams::EndFrame() {
+  _drawn.Place();
+  _isStreamedSinceFence = false;
+}
+
 }  // namespace Engine::Gl

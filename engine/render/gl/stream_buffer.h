@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <span>
 
+#include "engine/render/gl/fence.h"
 #include "engine/render/gl/gl_object.h"
 
 namespace Engine::Gl {
@@ -33,6 +34,31 @@ class StreamBuffer {
   Object _buffer{Kind::Buffer};
   std::size_t _capacity = 0;
   std::size_t _used = 0;
+};
+
+/// The vertices and indexes of a frame's drawing, which the next frame writes over only once the
+/// device has drawn it: the game never runs more than a frame ahead of the device.
+class FrameStreams {
+ public:
+  FrameStreams();
+
+  /// Each binds its buffer, and returns where the copy begins, in bytes.
+  std::size_t WriteVertices(std::span<const std::byte> content);
+  std::size_t WriteIndexes(std::span<const std::byte> content);
+
+  /// Before a frame's drawing. Waits until the device has drawn all that was streamed, the frame
+  /// before and whatever was drawn after it, and then lets both streams begin at their start again.
+  /// False when the device gave no answer, and what they hold is kept.
+  bool BeginFrame();
+  /// After a frame's drawing. What is streamed until the next frame goes after it.
+  void EndFrame();
+
+ private:
+  StreamBuffer _vertices;
+  StreamBuffer _indexes;
+  Fence _drawn;
+  /// Pictures drawn between frames stream too, after the fence.
+  bool _isStreamedSinceFence = false;
 };
 
 }  // namespace Engine::Gl

@@ -1,8 +1,11 @@
 #include "engine/render/gl/stream_buffer.h"
 
+#include <optional>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/gl/fence.h"
+#include "engine/render/gl/program.h"
 #include "tests/support/window_test.h"
 
 namespace Engine::Gl {
@@ -64,14 +67,108 @@ TEST_F(StreamBufferTest, WhatDoesNotFitGoesToLargerStorage) {
   EXPECT_GE(Write({8}), large.size() * sizeof(int));
 }
 
-TEST_F(StreamBufferTest, AFenceIsPassedOnceTheDeviceHasDrawnWhatCameBeforeIt) {
+/// Drawing that a software device is still at when the calls return, inside a query whose result
+/// is there only once the device has done it. A wait that returned early would leave the result
+/// missing; one that waits as it should makes the test pass on any device, however fast.
+class FenceTest : public Testing::WindowTest {
+ protected:
+  FenceTest() : WindowTest({64, 64}) {
+    program.Create();
+    program.Link(R"(#version 300 es
+      void main() {
+        vec2 corner = vec2(gl_VertexID == 1 ? 3 : -1, gl_VertexID == 2 ? 3 : -1);
+        gl_Position = vec4(corner, 0, 1);
+      })",
+                 R"(#version 300 es
+      precision highp float;
+      uniform int steps;
+      out vec4 color;
+      void main() {
+        float value = gl_FragCoord.x;
+        for (int i = 0; i < steps; ++i) value = sin(value * 1.0001 + 0.5);
+        color = vec4(value, 0, 0, 1);
+      })");
+    glGenQueries(1, &query);
+  }
+  ~FenceTest() override { glDeleteQueries(1, &query); }
+
+  void DrawSlowly() {
+    program.Use();
+    GLint used = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &used);
+    glUniform1i(glGetUniformLocation(static_cast<GLuint>(used), "steps"), 2000);
+    glBeginQuery(GL_ANY_SAMPLES_PASSED, query);
+    for (int i = 0; i < 20; ++i) glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEndQuery(GL_ANY_SAMPLES_PASSED);
+  }
+
+  /// Asks without waiting.
+  bool IsDrawn() {
+    GLuint available = GL_FALSE;
+    glGetQueryObjectuiv(query, GL_QUERY_RESULT_AVAILABLE, &available);
+    return available == GL_TRUE;
+  }
+
+  Program program;
+  GLuint query = 0;
+};
+
+TEST_F(FenceTest, AWaitReturnsOnceTheDeviceHasPassedTheLatestPoint) {
   Fence fence;
-  EXPECT_TRUE(fence.Wait());
-  Write({1, 2, 3});
-  glClear(GL_COLOR_BUFFER_BIT);
+  EXPECT_TRUE(fence.Wait()) << "None is placed";
+  // A point before the drawing, which the next takes the place of.
+  fence.Place();
+  DrawSlowly();
   fence.Place();
   EXPECT_TRUE(fence.Wait());
+  EXPECT_TRUE(IsDrawn());
+  EXPECT_TRUE(fence.Wait()) << "Passed already";
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(FenceTest, AFramesStreamsAreWrittenOverOnlyOnceTheDeviceHasDrawnThem) {
+  FrameStreams streams;
+  const std::vector values{1, 2, 3};
+  const auto write = [&] {
+    const std::size_t at = streams.WriteVertices(std::as_bytes(std::span(values)));
+    EXPECT_EQ(streams.WriteIndexes(std::as_bytes(std::span(values))), at);
+    return at;
+  };
+  EXPECT_EQ(write(), 0U);
+  DrawSlowly();
+  streams.EndFrame();
+  EXPECT_GT(write(), 0U) << "Between frames, after the frame and not over it";
+  EXPECT_TRUE(streams.BeginFrame());
+  EXPECT_TRUE(IsDrawn());
+  EXPECT_EQ(write(), 0U);
+
+  // What was drawn with no frame's end after it is waited for all the same.
+  DrawSlowly();
+  EXPECT_TRUE(streams.BeginFrame());
+  EXPECT_TRUE(IsDrawn());
+  EXPECT_EQ(write(), 0U);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+class FenceContextTest : public Testing::EngineTest {
+ protected:
+  void Open() { window.emplace(WindowOptions{.size = Vector2Int(20, 20), .offscreen = true}); }
+
+  std::optional<Window> window;
+};
+
+TEST_F(FenceContextTest, APointOfAContextThatIsGoneIsDropped) {
+  Open();
+  Fence fence;
+  fence.Place();
+  window.reset();
+  Open();
+  // Waiting on the old context's point would fail, as it is none of this context's.
   EXPECT_TRUE(fence.Wait());
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  fence.Place();
+  EXPECT_TRUE(fence.Wait());
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 }  // namespace
