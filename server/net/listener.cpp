@@ -3,6 +3,9 @@
 #include <cerrno>
 #include <chrono>
 #include <functional>
+#include <set>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include <fcntl.h>
@@ -97,22 +100,22 @@ bool Listener::HasRoom(Lobby& lobby, const boost::asio::ip::tcp::socket& socket)
     ++connected;
     waiting += !lobby.HasLoggedIn(*connection);
   }
-  if (connected >= _mostPerAddress) {
-    if (!_fullAddresses.contains(address) &&
-        Log::Warn(fmt::format("{} has {} connections, as many as one address may have: more from "
-                              "it are turned away",
-                              address, connected))) {
-      _fullAddresses.insert(address);
+  // Each address is warned of once for each limit, once the log has had room for the line.
+  const auto warnOnce = [&address](std::set<std::string>& warned, std::size_t count,
+                                   std::string_view what) {
+    if (warned.contains(address)) return;
+    if (Log::Warn(fmt::format("{} has {} {}, as many as one address may have: more from it are "
+                              "turned away",
+                              address, count, what))) {
+      warned.insert(address);
     }
+  };
+  if (connected >= _mostPerAddress) {
+    warnOnce(_fullAddresses, connected, "connections");
     return false;
   }
   if (waiting >= _mostWaitingPerAddress) {
-    if (!_waitingAddresses.contains(address) &&
-        Log::Warn(fmt::format("{} has {} connections waiting to log in, as many as one address "
-                              "may have: more from it are turned away",
-                              address, waiting))) {
-      _waitingAddresses.insert(address);
-    }
+    warnOnce(_waitingAddresses, waiting, "connections waiting to log in");
     return false;
   }
   return true;
