@@ -7,11 +7,13 @@
 #include "game/core/game.h"
 #include "game/core/global_events.h"
 #include "game/flow/home/tutorial.h"
+#include "toolkit/ui/links/link_base.h"
 #include "toolkit/ui/selection/selection_provider.h"
 
 namespace Ovanta::UI {
 namespace {
 
+using BrumelToolkit::ObservableTemplates::Components::LinkBase;
 using GamePlay::DataDriven::ActorDataModel;
 
 constexpr float kLongestDragOffset = 7;
@@ -77,6 +79,10 @@ void GamingPanel::Initialize(Ref<GamePlay::PlayGroundController> controller) {
                                           {this, &GamingPanel::RefreshFocusIndex}));
   _clientCache = Game::Cache().Shared();
   _dataBuffer = Game::DataBuffer().Shared();
+  if (_dataBuffer->seasonTimeLeft) model.seasonCountdown.SetValue(*_dataBuffer->seasonTimeLeft);
+  // Bound now rather than in the first frame, so that the panel never shows a frame of empty
+  // widgets.
+  for (const auto& link : GetSceneObject().GetComponentsInChildren<LinkBase>()) link->TryBind();
 }
 
 void GamingPanel::SetSpectateMode() {

@@ -1,6 +1,7 @@
 #include "engine/core/application.h"
 #include "engine/core/time.h"
 #include "engine/localization/localization.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets/slider.h"
 #include "game/body/body_controller.h"
@@ -23,7 +24,9 @@
 #include "game/flow/widgets/body_stand.h"
 #include "game/net/cache/client_cache.h"
 #include "game/world/playground/play_ground_controller.h"
+#include "game/world/properties/property_template.h"
 #include "tests/game/flow/flow_fixture.h"
+#include "tests/game/support/hud_checks.h"
 
 namespace Ovanta::UI {
 namespace {
@@ -116,26 +119,6 @@ TEST_F(SeasonTest, ASeasonRunsFromTheSeatsThroughAnEditToTheSummary) {
   EXPECT_EQ("+" + TextAt("Account/Points"), award);
 }
 
-TEST_F(SeasonTest, PlayIsShownOnceItsFiguresHaveComeAndNeverReadsZero) {
-  JoinSurvival();
-  WaitFor<GamingPanel>();
-  const auto creaturesInTheSea = [] {
-    return std::ranges::count_if(
-        Scene::Instance().FindComponents<Body::BodyController>(), [](const auto& body) {
-          return !body->GetSceneObject().template GetComponentInParent<UiPreparationAreaPage>();
-        });
-  };
-  for (int frame = 0; frame < 45; ++frame) {
-    SCOPED_TRACE(fmt::format("In the panel's frame {}", frame));
-    EXPECT_NE(TextAt("Clock/Time"), "00:00");
-    EXPECT_NE(TextAt("Count/Index"), "0");
-    EXPECT_NE(TextAt("Count/Total"), "0");
-    EXPECT_NE(TextAt("Speed/Value"), "0.0");
-    EXPECT_GT(creaturesInTheSea(), 0);
-    PlayUntil([stepped = false]() mutable { return std::exchange(stepped, true); });
-  }
-}
-
 bool IsPlayShown() {
   const auto grounds = Scene::Instance().FindComponents<GamePlay::PlayGroundController>();
   return !grounds.empty() && grounds.front()->active;
@@ -178,6 +161,90 @@ TEST_F(SeasonTest, PlayThatNeverGetsTheSeasonsClockGivesUp) {
   EXPECT_THAT(log.TakeErrors(), testing::Contains("The season's clock has not come"));
   EXPECT_FALSE(IsPlayShown());
 }
+
+/// The figures of the creature that the playground follows, as its panel should show them; empty
+/// until its body is known.
+std::map<std::string, float> FiguresOfTheFollowed() {
+  const auto ground = Scene::Instance().FindComponents<GamePlay::PlayGroundController>().front();
+  const auto actor = Game::DataBuffer()->GetDataModel<GamePlay::DataDriven::ActorDataModel>(
+      ground->focusingAvatar);
+  const auto owner = actor ? Game::Cache()->Players().Find(actor->clientId) : nullptr;
+  if (!owner || !owner->biologyInfos.contains(actor->bodyIndex)) return {};
+  const auto body = owner->biologyInfos.at(actor->bodyIndex)->bodyMetadata;
+  if (!body) return {};
+  const GamePlay::PropertyTemplate figures(ground->gameMode, body, false);
+  return {{"Attack", figures.attack.Value()},
+          {"Speed", figures.speed.Value()},
+          {"Defence", figures.defence.Value()},
+          {"Size", static_cast<float>(figures.size.Value())},
+          {"Consume", figures.basicConsume.Value()}};
+}
+
+/// A Battle, in a window of that size and in that language.
+class FirstFramesTest : public SeasonTest,
+                        public testing::WithParamInterface<std::pair<Vector2Int, const char*>> {
+ protected:
+  FirstFramesTest() : SeasonTest("{}") {}
+};
+
+TEST_P(FirstFramesTest, FromTheFirstFrameOfPlayNoFigureReadsZeroAndEveryLabelIsWholeAndClear) {
+  const auto [window, language] = GetParam();
+  Screen::Instance().Resize(window);
+  Localization::SetCurrentLanguage(language);
+  Press("Battle/Play");
+  // The budget that the season gives first.
+  Press("EditorPanelDna/Frame/Design");
+  Play(1);
+  Game::Make<EditMode::BiologyEditor>()->FinishEditBody(true);
+  PlayUntil(IsPlayShown);
+
+  const double start = Time::Seconds();
+  int labels = 0;
+  int framesWithFigures = 0;
+  std::set<std::string> names;
+  for (int frame = 0; !Time::HasReached(start + 3); ++frame) {
+    const auto panels = Scene::Instance().FindComponents<GamingPanel>();
+    SCOPED_TRACE(fmt::format("In frame {} of play", frame));
+    if (!panels.empty()) {
+      const Testing::LabelsSeen seen = Testing::LookAtLabels(*panels.front(), Vector2(window));
+      labels += seen.shown;
+      EXPECT_THAT(seen.faults, testing::IsEmpty());
+      EXPECT_NE(TextAt("Clock/Time"), "00:00");
+      EXPECT_NE(TextAt("Dna/Amount"), "0 / 0");
+      EXPECT_THAT(TextAt("Dna/Amount"), testing::Not(testing::EndsWith("/ 0")));
+    }
+    if (Scene::Instance().Find("Creature/Figures")) {
+      ++framesWithFigures;
+      const auto figures = FiguresOfTheFollowed();
+      ASSERT_THAT(figures, testing::SizeIs(5)) << "Shown before the body is known";
+      for (const auto& [figure, value] : figures) {
+        const std::string shown = TextAt(figure + "/Value");
+        char* end = nullptr;
+        const float read = std::strtof(shown.c_str(), &end);
+        EXPECT_TRUE(!shown.empty() && *end == '\0') << figure << " reads \"" << shown << '"';
+        EXPECT_NEAR(read, value, 0.051F) << figure;
+      }
+      for (const char* place : {"Count/Index", "Count/Total"}) EXPECT_NE(TextAt(place), "0");
+      const Ref<SceneObject> health = Scene::Instance().Find("Bars/Health");
+      ASSERT_TRUE(health) << "The health of a creature alive is shown with its figures";
+      EXPECT_GT(health->GetComponent<Slider>()->Value(), 0);
+      EXPECT_GT(Scene::Instance().Find("Bars/Energy")->GetComponent<Slider>()->Value(), 0);
+    }
+    for (const auto& [id, member] : Game::Cache()->Players()) names.insert(member->playerName);
+    PlayUntil([stepped = false]() mutable { return std::exchange(stepped, true); });
+  }
+  EXPECT_GT(framesWithFigures, 60) << "The figures come with the first frames";
+  EXPECT_GT(labels, 90) << "Labels are shown at all";
+  if (std::string_view(language) == "zh") {
+    EXPECT_TRUE(std::ranges::any_of(names, [](const std::string& name) {
+      return std::ranges::any_of(name, [](char byte) { return (byte & 0x80) != 0; });
+    })) << "A Chinese name is among the labels";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FirstFramesTest,
+                         testing::Values(std::pair(Vector2Int{540, 960}, "en"),
+                                         std::pair(Vector2Int{600, 800}, "zh")));
 
 TEST_F(SeasonTest, ACreatureTooWideForItsCardIsDrawnSmallerAndCentred) {
   JoinSurvival();

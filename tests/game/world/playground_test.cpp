@@ -15,6 +15,7 @@
 #include "game/world/drivers/food_data_driver.h"
 #include "game/world/water/bubbles.h"
 #include "game/world/water/jelly_fish.h"
+#include "tests/game/support/hud_checks.h"
 #include "tests/game/world/world_fixture.h"
 #include "tests/support/near.h"
 
@@ -222,23 +223,6 @@ TEST_F(PlaygroundTest, ALabelAtTheWindowsSideIsWholeInsideOrNotShown) {
   EXPECT_EQ(near, 4);
 }
 
-/// Where the panels of the play screen are drawn: every graphic of the panel but the labels and the
-/// sea behind them, which draws nothing.
-std::vector<Rect> PanelsShown(const UI::GamingPanel& panel) {
-  std::vector<Rect> shown;
-  for (const Ref<Graphic>& graphic : panel.GetSceneObject().GetComponentsInChildren<Graphic>()) {
-    const Transform& at = graphic->GetTransform();
-    const bool isSea = static_cast<bool>(graphic.As<UI::InvisibleGraphicArea>());
-    if (isSea || !graphic->Enabled() ||
-        graphic->GetSceneObject().GetComponentInParent<UI::FloatingTextView>()) {
-      continue;
-    }
-    if (at.GetSceneObject().ActiveInHierarchy())
-      shown.push_back(ScreenRectOf(graphic->GetRectTransform()));
-  }
-  return shown;
-}
-
 TEST_F(PlaygroundTest, InEveryFrameALabelIsWholeInsideTheWindowAndClearOfThePanelsOrNotShown) {
   // Long names, one of them in the fallback font, a rank list that fills in the middle, and
   // creatures that swim across the window's edges, under the rank list, the clock and the
@@ -277,20 +261,9 @@ TEST_F(PlaygroundTest, InEveryFrameALabelIsWholeInsideTheWindowAndClearOfThePane
       actors[i]->position = {world(at), 0};
     }
     Step();
-    const std::vector<Rect> panels = PanelsShown(*panel);
-    for (const auto& label : InScene<UI::FloatingTextView>()) {
-      if (label->Alpha() <= 0) continue;
-      ++seen;
-      const Rect rect = label->ScreenRect();
-      const std::string where = fmt::format("{} at {}, {} to {}, {} in frame {}", label->Content(),
-                                            rect.x, rect.y, rect.Max().x, rect.Max().y, frame);
-      EXPECT_TRUE(Rect::FromCorners({-0.01F, -0.01F}, {540.01F, 960.01F}).Encloses(rect)) << where;
-      for (const Rect& shown : panels) {
-        const bool overlaps = rect.x < shown.Max().x && shown.x < rect.Max().x &&
-                              rect.y < shown.Max().y && shown.y < rect.Max().y;
-        EXPECT_FALSE(overlaps) << where << " is under a panel at " << shown.x << ", " << shown.y;
-      }
-    }
+    const Testing::LabelsSeen labels = Testing::LookAtLabels(*panel, {540, 960});
+    seen += labels.shown;
+    EXPECT_THAT(labels.faults, IsEmpty()) << "In frame " << frame;
   }
   EXPECT_GT(seen, 90) << "Labels are shown at all";
   EXPECT_THAT(InScene<UI::RankListItem>(), SizeIs(6));
