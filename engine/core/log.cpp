@@ -31,18 +31,25 @@ class RotatingFile final : public spdlog::sinks::base_sink<spdlog::details::null
  public:
   RotatingFile(fs::path path, std::size_t limit) : _path(std::move(path)), _limit(limit) {
     std::error_code missing;
-    // A folder of that name is somebody else's, and stays where it is.
+    // A folder of that name is somebody else's, and stays where it is. The log goes on beside it,
+    // under the first numbered name that is no folder, which every later run finds again as long
+    // as the folder stays, with the previous run's log beside it in turn.
     if (fs::is_directory(_path, missing)) {
-      throw std::runtime_error("a folder of that name is in the way");
+      const fs::path inTheWay = _path;
+      for (int number = 1; fs::is_directory(_path, missing); ++number) {
+        _path = fmt::format("{}.{}", inTheWay.string(), number);
+      }
+      _note = fmt::format("A folder is in the way of the log at {}, so it goes to {}",
+                          inTheWay.string(), _path.string());
     }
     std::error_code kept;
     SetAside(".1", kept);
     if (kept) {
       // Appending keeps the previous run's lines, where a fresh file would throw them away.
-      _note = fmt::format(
-          "The previous run's log could not be moved to {}.1, so this run's follows "
-          "it in the same file: {}",
-          _path.string(), kept.message());
+      AddNote(
+          fmt::format("The previous run's log could not be moved to {}.1, so this run's follows "
+                      "it in the same file: {}",
+                      _path.string(), kept.message()));
       Open(/*isAppending=*/true);
       return;
     }
@@ -90,6 +97,8 @@ class RotatingFile final : public spdlog::sinks::base_sink<spdlog::details::null
   void Close() {
     if (_file >= 0) close(std::exchange(_file, -1));
   }
+
+  void AddNote(const std::string& note) { _note += (_note.empty() ? "" : "; ") + note; }
 
   void WriteLine(std::string_view line) {
     for (std::string_view rest = line; !rest.empty();) {

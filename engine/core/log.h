@@ -50,9 +50,10 @@ void Guarded(Action&& action) noexcept {
 
 /// Also writes the log to `path`, which is readable by its owner only. The file found there moves
 /// to `path` with ".1", and the file whenever it would outgrow `limit` to ".2"; when the one found
-/// cannot move, this run's lines follow it, with a warning. Throws when there is a folder at `path`
-/// or the file cannot be opened, and then leaves the log as it was. A file that can no longer be
-/// written is given up with one warning, and the terminal has every line.
+/// cannot move, this run's lines follow it, with a warning. A folder at `path` is left where it is,
+/// and the file is the first of `path`.1, `path`.2 and on that is no folder, with a warning that
+/// says so. Throws when the file cannot be opened, and then leaves the log as it was. A file that
+/// can no longer be written is given up with one warning, and the terminal has every line.
 void OpenFile(const std::string& path, std::size_t limit = 16 * 1024 * 1024);
 
 /// Sends every line to `listener` in place of the terminal; an empty listener undoes that.

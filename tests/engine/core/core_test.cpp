@@ -123,23 +123,34 @@ TEST(LogFile, AFileThatCanNoLongerBeWrittenLeavesTheTerminalAndTheGameGoingOn) {
   for (const char* line : {"line 0 ", "line 29 "}) EXPECT_THAT(said, HasSubstr(line));
 }
 
-TEST(LogFile, AFolderInTheWayIsLeftAloneAndNoRunLosesTheLogForIt) {
+TEST(LogFile, AFolderInTheWayIsLeftAloneAndTheLogGoesOnBesideItRunAfterRun) {
   const Testing::TempFolder folder;
   const fs::path file = folder.Path() / "ovanta.log";
   const auto text = [&](const char* suffix) { return ReadFile(file.string() + suffix); };
-  // A folder of the log's name is not moved aside, however often the game starts.
+  Testing::LogCapture capture;
+  // A folder of the log's name, and one of the first numbered name, are not moved aside.
   fs::create_directories(file / "somebody's");
-  for (int run = 0; run < 2; ++run) {
-    EXPECT_THAT([&] { Log::OpenFile(file); },
-                testing::ThrowsMessage<std::runtime_error>(HasSubstr("a folder of that name")));
+  fs::create_directories(file.string() + ".1/somebody's too");
+  for (const char* run : {"first run", "second run"}) {
+    Log::OpenFile(file);
+    Log::Info("{}", run);
+    EXPECT_THAT(capture.TakeWarnings(), ElementsAre(testing::ContainsRegex(
+                                            "folder is in the way of the log at "
+                                            ".*ovanta\\.log, so it goes to .*ovanta\\.log\\.2$")))
+        << run;
   }
   EXPECT_TRUE(fs::exists(file / "somebody's"));
-  EXPECT_FALSE(fs::exists(file.string() + ".1"));
+  EXPECT_TRUE(fs::exists(file.string() + ".1/somebody's too"));
+  EXPECT_THAT(text(".2"), HasSubstr("second run"));
+  EXPECT_THAT(text(".2.1"), HasSubstr("first run"));
+  EXPECT_THAT(text(".2.1"), Not(HasSubstr("second run")));
+  // The file says once where it is, as the terminal does.
+  const std::string kept = text(".2");
+  EXPECT_EQ(kept.find("folder is in the way"), kept.rfind("folder is in the way"));
+  EXPECT_NE(kept.find("folder is in the way"), std::string::npos);
 
   // One in the way of the previous run's log: each run's lines follow the one before.
   fs::remove_all(file);
-  fs::create_directories(file.string() + ".1/somebody's");
-  Testing::LogCapture capture;
   Log::OpenFile(file);
   Log::Info("first run");
   Log::OpenFile(file);
@@ -147,7 +158,7 @@ TEST(LogFile, AFolderInTheWayIsLeftAloneAndNoRunLosesTheLogForIt) {
   EXPECT_THAT(text(""), testing::ContainsRegex("first run(.|\n)*could not be moved to "
                                                ".*ovanta\\.log\\.1(.|\n)*second run"));
   EXPECT_THAT(capture.TakeWarnings(), ElementsAre(HasSubstr("could not be moved")));
-  EXPECT_TRUE(fs::exists(file.string() + ".1/somebody's"));
+  EXPECT_TRUE(fs::exists(file.string() + ".1/somebody's too"));
 }
 
 // A limit on the size of files fails the writes past it, as a full disk does.
