@@ -778,8 +778,9 @@ TEST(Live, OneAddressKeepsFewConnectionsThatHaveNotLoggedIn) {
 /// for it brings it.
 TEST(Live, AnAddressIsWarnedOfOnceTheLogHasRoomForIt) {
   if (Setting("OVANTA_SERVER_PORT", 0) != 0) GTEST_SKIP() << "Needs the server in this process";
-  auto now = Clock::now();
-  Ovanta::Server::Log::SetClock([&now] { return now; });
+  // The server's thread reads the clock that this one moves.
+  std::atomic<Clock::time_point> now = Clock::now();
+  Ovanta::Server::Log::SetClock([&now] { return now.load(); });
   struct SystemClockAgain {
     ~SystemClockAgain() { Ovanta::Server::Log::SetClock(nullptr); }
   } again;
@@ -794,7 +795,7 @@ TEST(Live, AnAddressIsWarnedOfOnceTheLogHasRoomForIt) {
   testing::internal::CaptureStderr();
   for (int i = 0; i < 10; ++i) Ovanta::Server::Log::Warn("Other news");
   EXPECT_EQ(ServedAndClosed(connect(1)), std::pair(0, 1)) << "Turned away while the log is full";
-  now += 1min;
+  now = now.load() + 1min;
   EXPECT_EQ(ServedAndClosed(connect(2)), std::pair(0, 2));
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::ranges::count(said, '\n'), 11) << said;
