@@ -490,6 +490,24 @@ TEST_F(Accounts, AtTheMostANewcomerTakesThePlaceOfTheLongestIdle) {
   EXPECT_THAT(log, testing::HasSubstr("most accounts, 4"));
 }
 
+/// A warning that the log's budget leaves out is not taken as given: the next newcomer turned away
+/// brings it.
+TEST_F(Accounts, AFullServerIsWarnedOfOnceTheLogHasRoomForIt) {
+  mostAccounts = 1;
+  Start();
+  LogIn("player");
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 10; ++i) Ovanta::Server::Log::Warn("Other news");
+  EXPECT_EQ(Connect("127.0.0.2").ErrorOf(1001, Login("newcomer")), 1001);
+  steadyNow += std::chrono::minutes(1);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Connect("127.0.0.2").ErrorOf(1001, Login("newcomer")), 1001);
+  }
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::ranges::count(log, '\n'), 11) << log;
+  EXPECT_THAT(log, testing::HasSubstr("most accounts, 1"));
+}
+
 /// Makes many accounts, as a crowd would over a long time, and times what a million would cost: in
 /// CI a few thousand, which checks the way; OVANTA_MEASURE_ACCOUNTS sets the count.
 TEST_F(Accounts, ManyAccountsStartQuicklyAndFindTheirKeysAtOnce) {
