@@ -67,6 +67,15 @@ bool EndsAnEmoji(UChar32 point) {
          (Has(point, UCHAR_EXTENDED_PICTOGRAPHIC) && Has(point, UCHAR_EMOJI_PRESENTATION));
 }
 
+/// What a joiner ties an emoji to must show as one too: a pictograph that shows as text, such as
+/// '™', does so only with the presentation selector after it, which a name being typed may still
+/// get.
+bool StartsAnEmoji(const std::vector<UChar32>& points, std::size_t at, bool isBeingTyped) {
+  if (!Has(points[at], UCHAR_EXTENDED_PICTOGRAPHIC)) return false;
+  if (Has(points[at], UCHAR_EMOJI_PRESENTATION)) return true;
+  return at + 1 < points.size() ? points[at + 1] == kEmojiPresentation : isBeingTyped;
+}
+
 std::size_t CountUnshowableIn(const std::vector<UChar32>& points, bool isBeingTyped) {
   std::size_t count = 0;
   for (std::size_t at = 0; at < points.size(); ++at) {
@@ -77,7 +86,7 @@ std::size_t CountUnshowableIn(const std::vector<UChar32>& points, bool isBeingTy
     bool shows = true;
     if (point == kJoiner) {
       shows = before && EndsAnEmoji(*before) &&
-              (after ? Has(*after, UCHAR_EXTENDED_PICTOGRAPHIC) : isBeingTyped);
+              (after ? StartsAnEmoji(points, at + 1, isBeingTyped) : isBeingTyped);
     } else if (point == kEmojiPresentation) {
       // After a digit it would show as nothing unless it makes a keycap.
       const bool isKeycap =

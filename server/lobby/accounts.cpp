@@ -120,8 +120,8 @@ std::optional<Accounts::Made> Accounts::Create(const std::string& key, double no
   Made made;
   const auto seconds = static_cast<std::int64_t>(now);
   if (_count >= _mostAccounts) {
-    if (!std::exchange(_isFullWarned, true)) {
-      Log::Warn(fmt::format(
+    if (!_isFullWarned) {
+      _isFullWarned = Log::Warn(fmt::format(
           "The server holds its most accounts, {}: a new one takes the place of the account that "
           "has done nothing for the longest, after a day",
           _mostAccounts));

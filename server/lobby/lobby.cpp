@@ -210,9 +210,10 @@ bool Lobby::MayMakeAccount(const std::string& address) {
     newcomers.isWarned = false;
     return true;
   }
-  if (!std::exchange(newcomers.isWarned, true)) {
-    Log::Warn(fmt::format("{} made {} accounts within a minute, and makes no more for a while",
-                          address, times.size()));
+  if (!newcomers.isWarned) {
+    newcomers.isWarned =
+        Log::Warn(fmt::format("{} made {} accounts within a minute, and makes no more for a while",
+                              address, times.size()));
   }
   return false;
 }

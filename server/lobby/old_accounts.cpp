@@ -173,6 +173,12 @@ std::optional<OldAccounts> ReadOldAccounts(const std::filesystem::path& folder) 
   OldAccounts accounts;
   FileDamage fileDamage;
   if (file) fileDamage = ReadFile(*file, accounts);
+  // Accounts after a cut, or a damaged record, leave no trace of how many ids were given, so every
+  // id that the old server could have given stays used.
+  const bool isFileDamaged = fileDamage.isCutShort || !fileDamage.records.empty();
+  if (isFileDamaged) {
+    accounts.resize(std::max(accounts.size(), static_cast<std::size_t>(kMostOldIds)));
+  }
   if (journal) {
     const auto damage = Replay(*journal, accounts);
     if (!damage.unread.empty()) {
@@ -204,13 +210,15 @@ std::optional<OldAccounts> ReadOldAccounts(const std::filesystem::path& folder) 
                              Plural(lost.size(), "is", "are"),
                              Plural(lost.size(), "its id is", "their ids are"));
     }
+    if (!fileDamage.isCutShort)
+      message += fmt::format("; no id up to {} is given out again", kMostOldIds);
     Log::Warn(message);
   }
   if (fileDamage.isCutShort) {
     Log::Warn(fmt::format(
         "{} was cut short: an account after the last one read is kept only if the journal holds "
-        "it whole",
-        kFile));
+        "it whole, and no id up to {} is given out again",
+        kFile, kMostOldIds));
   }
   return accounts;
 }

@@ -342,23 +342,25 @@ TEST_F(Accounts, ImportTheOldFilesOnceAndKeepEveryAccountTheyHoldWhole) {
       EXPECT_EQ(back.account_name(), fmt::format("Fish {}", i));
       EXPECT_EQ(back.score(), i == 6 || i == 11 ? 0 : 10 * i);
     }
-    // Its id was another's, so the account follows every id that the files name.
+    // Its id was another's, so the account follows every id that the old server could have given
+    // and the one that the garbage line may have used.
     const auto moved = Connect().Login("intruder");
     EXPECT_FALSE(moved.is_new());
-    EXPECT_EQ(moved.client_id(), 13);
+    EXPECT_EQ(moved.client_id(), 10'002);
     EXPECT_EQ(moved.account_name(), "Eve");
     Start();
   }
   // The ids that the damaged record and lines may have used are never given out.
   const auto fifth = Connect().Login("device 5");
   EXPECT_TRUE(fifth.is_new());
-  EXPECT_EQ(fifth.client_id(), 14);
+  EXPECT_EQ(fifth.client_id(), 10'003);
   EXPECT_EQ(ReadIfPresent(folder.Path() / "data/accounts.journal.imported"), journal);
   EXPECT_FALSE(fs::exists(folder.Path() / "data/accounts.journal.imported.2"));
 }
 
 /// Damage that the old files have been seen with: each account that a record or a line holds whole
-/// is imported under its own id where it can be, and the next newcomer follows every id named.
+/// is imported under its own id where it can be, and the next newcomer follows every id named, or,
+/// once the file is damaged, every id that the old server could have given.
 TEST_F(Accounts, ImportWhatADamagedOldFileStillHoldsWithoutGivingAnIdTwice) {
   // Flips the last byte of the first marker after the text.
   const auto flip = [](std::string file, const std::string& after, const std::string& marker) {
@@ -380,19 +382,25 @@ TEST_F(Accounts, ImportWhatADamagedOldFileStillHoldsWithoutGivingAnIdTwice) {
        OldLine(9, "device 9", "Nine") + OldLine(10, "device 10", "Ten"),
        {{"device 6", 6, "Fish 6"}, {"device 9", 9, "Nine"}, {"device 10", 10, "Ten"}},
        {"account 7 could not be read; account 7 is lost", "accounts.json was cut short"},
-       11},
+       10'001},
+      {"cut inside the seventh account, with only the eighth in the journal",
+       ten.substr(0, ten.find("\"device 7\"") + 5),
+       OldLine(8, "device 8", "Eight"),
+       {{"device 6", 6, "Fish 6"}, {"device 8", 8, "Eight"}},
+       {"accounts.json was cut short", "no id up to 10000 is given out again"},
+       10'001},
       {"the opening of the third of six accounts flipped",
        flip(OldFile(6), "Fish 2", "\n  {"),
        OldLine(5, "device 5", "Five"),
        {{"device 2", 2, "Fish 2"}, {"device 4", 4, "Fish 4"}, {"device 5", 5, "Five"}},
        {"accounts.json: account 3 could not be read; account 3 is lost"},
-       7},
+       10'001},
       {"the closing of the third of six accounts flipped",
        flip(OldFile(6), "Fish 3", "\n  }"),
        "",
        {{"device 2", 2, "Fish 2"}, {"device 4", 4, "Fish 4"}, {"device 6", 6, "Fish 6"}},
-       {"account 3 could not be read"},
-       7},
+       {"account 3 could not be read", "no id up to 10000 is given out again"},
+       10'001},
       {"two servers on one folder, each making accounts 1 to 3",
        "",
        OldLine(1, "a1", "A1") + OldLine(1, "b1", "B1") + OldLine(2, "a2", "A2") +
@@ -488,6 +496,24 @@ TEST_F(Accounts, AtTheMostANewcomerTakesThePlaceOfTheLongestIdle) {
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_EQ(log.find("most accounts, 4"), log.rfind("most accounts, 4")) << log;
   EXPECT_THAT(log, testing::HasSubstr("most accounts, 4"));
+}
+
+/// A warning that the log's budget leaves out is not taken as given: the next newcomer turned away
+/// brings it.
+TEST_F(Accounts, AFullServerIsWarnedOfOnceTheLogHasRoomForIt) {
+  mostAccounts = 1;
+  Start();
+  LogIn("player");
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 10; ++i) Ovanta::Server::Log::Warn("Other news");
+  EXPECT_EQ(Connect("127.0.0.2").ErrorOf(1001, Login("newcomer")), 1001);
+  steadyNow += std::chrono::minutes(1);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Connect("127.0.0.2").ErrorOf(1001, Login("newcomer")), 1001);
+  }
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::ranges::count(log, '\n'), 11) << log;
+  EXPECT_THAT(log, testing::HasSubstr("most accounts, 1"));
 }
 
 /// Makes many accounts, as a crowd would over a long time, and times what a million would cost: in

@@ -52,6 +52,10 @@ inline const std::vector<NameCase> kNameCases = {
     {"©\u200D🐟", false},
     {"®\u200D🐟", false},
     {"🐟\u200D1", false},
+    // Nor to one that shows as text, unless the selector makes it an emoji.
+    {"🐟\u200D©", false},
+    {"🐟\u200D™", false},
+    {"🐟\u200D©\uFE0F", true},
     {"Ann1\uFE0F", false},
     {"#\uFE0F", false},
     {"1\uFE0F\u200D🐟", false},
