@@ -91,6 +91,22 @@ class LoginTest : public FlowTest {
     ASSERT_FALSE(Game::Connector()->IsConnected());
   }
 
+  /// Plays the game until the server has had `count` requests of `command`, then has the server
+  /// answer them and close, and settles the close, so that the game's next frame takes the answer
+  /// and the loss together.
+  void AnswerAndCloseInOneFrameAfter(Command command, int count) {
+    PlayUntil([&] {
+      if (server->counts[command] < count) return false;
+      for (int i = 0; i < 20; ++i) {
+        server->Step();
+        std::this_thread::sleep_for(2ms);
+      }
+      server->Drop();
+      SettleTheClose();
+      return true;
+    });
+  }
+
   void ExpectDialog(std::string_view term) {
     EXPECT_EQ(WaitFor<DialogBox>()->Content(), Localization::FindTranslation(term));
     Press("DialogBox/Frame/Button");
@@ -221,16 +237,7 @@ TEST_F(LoginTest, ALoginAnsweredAndLostInOneFrameAfterARefusalStillReboots) {
   LogIn();
   PlayUntil([&] { return server->counts[Command::Login] == 1; });
   server->refusals.clear();
-  PlayUntil([&] {
-    if (server->counts[Command::Login] < 2) return false;
-    for (int i = 0; i < 20; ++i) {
-      server->Step();
-      std::this_thread::sleep_for(2ms);
-    }
-    server->Drop();
-    SettleTheClose();
-    return true;
-  });
+  AnswerAndCloseInOneFrameAfter(Command::Login, 2);
   EXPECT_THAT(ToastsUntilTheStartPage(),
               ElementsAre(Localization::FindTranslation("connection_lost")));
   EXPECT_FALSE(OverlayGroup()->Exists<NicknameWindow>());
@@ -243,16 +250,7 @@ TEST_F(LoginTest, ALoginAnsweredAndLostInOneFrameAfterARefusalStillReboots) {
 // reboot's toast, and no login is sent on the closed connection.
 TEST_F(LoginTest, AConfigurationAnsweredAndLostInOneFrameIsToldByTheDialog) {
   LogIn();
-  PlayUntil([&] {
-    if (server->counts[Command::ClientConfigGet] < 1) return false;
-    for (int i = 0; i < 20; ++i) {
-      server->Step();
-      std::this_thread::sleep_for(2ms);
-    }
-    server->Drop();
-    SettleTheClose();
-    return true;
-  });
+  AnswerAndCloseInOneFrameAfter(Command::ClientConfigGet, 1);
   bool isToasted = false;
   PlayUntil([&] {
     isToasted |= OverlayGroup()->Exists<UiToast>();
