@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "server/lobby/old_accounts.h"
 #include "server/log.h"
 #include "server/storage.h"
 #include "server/store/database.h"
@@ -430,6 +431,51 @@ TEST_F(Accounts, ImportWhatADamagedOldFileStillHoldsWithoutGivingAnIdTwice) {
     }
     EXPECT_EQ(Connect().Login("newcomer").client_id(), one.newcomer);
   }
+}
+
+/// Whatever one byte of the old file turned into, it costs at most the account whose lines hold it,
+/// and every other account is read whole under its own id.
+TEST_F(Accounts, ADamagedByteOfTheOldFileCostsAtMostItsOwnAccount) {
+  constexpr int kCount = 4;
+  const std::string file = OldFile(kCount);
+  // Each account's lines, from the indentation of its opening to its closing bracket.
+  std::vector<std::pair<std::size_t, std::size_t>> lines;
+  for (auto at = file.find("\n  {"); at != std::string::npos; at = file.find("\n  {", at + 1)) {
+    lines.emplace_back(at + 1, file.find("\n  }", at) + 4);
+  }
+  ASSERT_EQ(std::ssize(lines), kCount);
+  std::vector<std::string> wrong;
+  testing::internal::CaptureStderr();
+  for (std::size_t at = 0; at < file.size(); ++at) {
+    for (const char byte : {'{', '}', '\n', ',', '"', 'x'}) {
+      if (file[at] == byte) continue;
+      std::string damaged = file;
+      damaged[at] = byte;
+      folder.Write("data/accounts.json", damaged);
+      const auto accounts = Ovanta::Server::ReadOldAccounts(folder.Path() / "data").value();
+      const auto holder = std::ranges::find_if(
+          lines, [&](const auto& span) { return span.first <= at && at < span.second; });
+      const auto own = holder == lines.end() ? 0 : 1 + (holder - lines.begin());
+      const auto describe = [&](std::ptrdiff_t id) {
+        return fmt::format("byte {} as {:?}: account {} is {:?} {:?} {}", at, byte, id,
+                           accounts[id - 1].key, accounts[id - 1].name, accounts[id - 1].score);
+      };
+      if (std::ssize(accounts) < kCount) wrong.push_back(fmt::format("byte {}: too few", at));
+      for (std::ptrdiff_t id = 1; id <= std::min<std::ptrdiff_t>(std::ssize(accounts), kCount);
+           ++id) {
+        const auto& account = accounts[id - 1];
+        const bool isWhole = account.key == fmt::format("device {}", id) &&
+                             account.name == fmt::format("Fish {}", id) && account.score == 10 * id;
+        // The account that holds the byte may be lost, or read with the byte in its name.
+        if (!isWhole && id != own) wrong.push_back(describe(id));
+      }
+      for (auto id = kCount + 1; id <= std::ssize(accounts); ++id) {
+        if (!accounts[id - 1].key.empty()) wrong.push_back(describe(id));
+      }
+    }
+  }
+  testing::internal::GetCapturedStderr();
+  EXPECT_THAT(wrong, testing::IsEmpty());
 }
 
 /// As a start that stopped between the import and setting the files aside leaves them, or as an
