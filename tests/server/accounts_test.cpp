@@ -298,6 +298,92 @@ TEST_F(Accounts, TellNothingOfAFrameWhoseChangesCannotBeStored) {
   EXPECT_EQ(made.client_id(), 4);
 }
 
+/// What a frame whose changes cannot be stored answers with its error is not kept either, and what
+/// it keeps is told: a seat and a body are the season's, and stand.
+TEST_F(Accounts, AFrameWhoseChangesCannotBeStoredKeepsNothingThatItRefused) {
+  folder.Write("config/season.json", R"({"waitGamerJoinSecs": 60, "maxTeam": 4})");
+  folder.Write("config/game.json", "{}");
+  Ovanta::Server::Lobby lobby({.dataFolder = folder.Path() / "data",
+                               .configFolder = folder.Path() / "config",
+                               .clock = [this] { return now; },
+                               .steadyClock = [this] { return steadyNow; }});
+  Peer ann;
+  Peer eve;
+  Peer bob;
+  Peer again;
+  ann.Ask(lobby, 1001, Login("ann"));
+  eve.Ask(lobby, 1001, Login("eve"));
+  bob.Ask(lobby, 1001, Login("bob"));
+  lobby.Commit();
+  for (Peer* peer : {&ann, &eve, &bob}) ASSERT_EQ(peer->Answers().at(0).err_code(), 0);
+  Database(folder.Path() / "data/accounts.db")
+      .Execute(
+          "CREATE TRIGGER failing BEFORE UPDATE OF name ON accounts WHEN NEW.name = 'Fail' "
+          "BEGIN SELECT RAISE(ABORT, 'the disk failed'); END");
+  Wire::NameChangeReq failing;
+  failing.set_client_id(2);
+  failing.set_account_name("Fail");
+  // Each frame's changes fail: the rename is the last request, and every answer is held for it.
+  const auto fail = [&] {
+    eve.Ask(lobby, 1014, failing);
+    lobby.Step();
+    testing::internal::CaptureStderr();
+    lobby.Commit();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("were lost"));
+    for (const auto& answer : eve.Answers()) EXPECT_EQ(answer.err_code(), 1103);
+  };
+  Wire::NameChangeReq rename;
+  rename.set_client_id(2);
+  rename.set_account_name("Eve");
+
+  // Ann's first seat, and Bob logging in again on another connection.
+  Wire::JoinReq join;
+  join.set_client_id(1);
+  join.set_season_mode(1);
+  join.set_mode_level(1);
+  join.mutable_body()->set_type(1);
+  join.mutable_body()->set_structure(Grazer());
+  eve.Ask(lobby, 1014, rename);
+  ann.Ask(lobby, 1002, join);
+  again.Ask(lobby, 1001, Login("bob"));
+  fail();
+  auto answers = ann.Answers();
+  ASSERT_EQ(answers.size(), 1U);
+  EXPECT_EQ(answers[0].err_code(), 0);
+  Wire::JoinResp seat;
+  ASSERT_TRUE(answers[0].body().UnpackTo(&seat));
+  EXPECT_EQ(seat.season_id(), 1);
+  EXPECT_EQ(again.Answers().at(0).err_code(), 1103);
+
+  // The login is undone with its answer; the seat stands, and so does a body added to it.
+  again.Ask(lobby, 1015, Wire::AccountInfoGetReq());
+  Wire::BodyUploadReq upload;
+  upload.set_client_id(1);
+  upload.mutable_body()->set_type(1);
+  upload.mutable_body()->set_structure(Grazer());
+  eve.Ask(lobby, 1014, rename);
+  ann.Ask(lobby, 1006, upload);
+  fail();
+  EXPECT_EQ(again.Answers().at(0).err_code(), 1001);
+  answers = ann.Answers();
+  ASSERT_EQ(answers.size(), 1U);
+  EXPECT_EQ(answers[0].err_code(), 0);
+  Wire::BodyGetReq body;
+  body.set_client_id(1);
+  body.set_season_id(1);
+  body.set_body_index(1);
+  ann.Ask(lobby, 1007, body);
+  join.clear_body();
+  ann.Ask(lobby, 1002, join);
+  lobby.Commit();
+  for (const auto& answer : ann.Answers()) EXPECT_EQ(answer.err_code(), 0);
+  // The seat's account is marked as having played, with the commit after the one that failed.
+  Database database(folder.Path() / "data/accounts.db");
+  auto played = database.Prepare("SELECT has_played FROM accounts WHERE id = 1");
+  ASSERT_TRUE(played.Step());
+  EXPECT_EQ(played.Integer(0), 1);
+}
+
 TEST_F(Accounts, ImportTheOldFilesOnceAndKeepEveryAccountTheyHoldWhole) {
   // Bytes flipped in the middle of the fifth and the sixth account; the journal holds the sixth
   // whole, makes an eleventh, then a line of garbage, one that another server wrote under an id
