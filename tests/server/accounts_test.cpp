@@ -648,6 +648,36 @@ TEST_F(Accounts, AFullServerIsWarnedOfOnceTheLogHasRoomForIt) {
   EXPECT_THAT(log, testing::HasSubstr("most accounts, 1"));
 }
 
+/// An address turned away for making too many accounts is warned of once each time it reaches the
+/// limit, and only once the log has room for the line.
+TEST_F(Accounts, AnAddressThatMakesTooManyAccountsIsWarnedOfOnceEachTime) {
+  Start();
+  const std::string warning = "127.0.0.1 made 30 accounts within a minute";
+  const auto fill = [&](int from) {
+    for (int i = from; i < from + 30; ++i) Connect().Login(fmt::format("device {}", i));
+  };
+  fill(0);
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 10; ++i) Ovanta::Server::Log::Warn("Other news");
+  auto& script = Connect();
+  EXPECT_EQ(script.ErrorOf(1001, Login("more")), 1001);
+  steadyNow += std::chrono::seconds(6);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(script.ErrorOf(1001, Login("more")), 1001);
+  std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::ranges::count(log, '\n'), 11) << log;
+  EXPECT_THAT(log, testing::HasSubstr(warning + ", and makes no more for a while (1 lines before"));
+
+  // A minute later it may make them again, and is warned again at the limit.
+  steadyNow += std::chrono::minutes(1);
+  fill(100);
+  testing::internal::CaptureStderr();
+  auto& later = Connect();
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(later.ErrorOf(1001, Login("more")), 1001);
+  log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+  EXPECT_THAT(log, testing::HasSubstr(warning));
+}
+
 /// Makes many accounts, as a crowd would over a long time, and times what a million would cost: in
 /// CI a few thousand, which checks the way; OVANTA_MEASURE_ACCOUNTS sets the count.
 TEST_F(Accounts, ManyAccountsStartQuicklyAndFindTheirKeysAtOnce) {
