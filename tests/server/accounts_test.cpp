@@ -26,6 +26,16 @@ class Accounts : public ServerTest {
     Ovanta::Server::Log::SetClock([this] { return steadyNow; });
   }
   void TearDown() override { Ovanta::Server::Log::SetClock(nullptr); }
+
+  /// A lobby on the test's folder, whose frames the test steps and commits itself.
+  Ovanta::Server::Lobby LocalLobby(const std::string& season) {
+    folder.Write("config/season.json", season);
+    folder.Write("config/game.json", "{}");
+    return Ovanta::Server::Lobby({.dataFolder = folder.Path() / "data",
+                                  .configFolder = folder.Path() / "config",
+                                  .clock = [this] { return now; },
+                                  .steadyClock = [this] { return steadyNow; }});
+  }
 };
 
 constexpr double kDay = 24 * 60 * 60;
@@ -205,14 +215,26 @@ class Peer : public Ovanta::Server::IPeer {
   std::string _address = "127.0.0.1";
 };
 
+/// A change that the disk refuses, as one that fails would: renaming an account "Fail".
+void RefuseTheNameFail(const fs::path& data) {
+  Database(data / "accounts.db")
+      .Execute(
+          "CREATE TRIGGER failing BEFORE UPDATE OF name ON accounts WHEN NEW.name = 'Fail' "
+          "BEGIN SELECT RAISE(ABORT, 'the disk failed'); END");
+}
+
+Wire::JoinReq GrazerJoin(int clientId) {
+  Wire::JoinReq join;
+  join.set_client_id(clientId);
+  join.set_season_mode(1);
+  join.set_mode_level(1);
+  join.mutable_body()->set_type(1);
+  join.mutable_body()->set_structure(Grazer());
+  return join;
+}
+
 TEST_F(Accounts, TellNothingOfAFrameWhoseChangesCannotBeStored) {
-  folder.Write("config/season.json",
-               R"({"waitGamerJoinSecs": 0, "waitGameBeginSecs": 0, "maxTeam": 1})");
-  folder.Write("config/game.json", "{}");
-  Ovanta::Server::Lobby lobby({.dataFolder = folder.Path() / "data",
-                               .configFolder = folder.Path() / "config",
-                               .clock = [this] { return now; },
-                               .steadyClock = [this] { return steadyNow; }});
+  auto lobby = LocalLobby(R"({"waitGamerJoinSecs": 0, "waitGameBeginSecs": 0, "maxTeam": 1})");
   Peer ann;
   Peer eve;
   Peer watcher;
@@ -222,13 +244,7 @@ TEST_F(Accounts, TellNothingOfAFrameWhoseChangesCannotBeStored) {
   eve.Ask(lobby, 1001, Login("eve"));
   watcher.Ask(lobby, 1001, Login("watcher"));
   lobby.Commit();
-  Wire::JoinReq join;
-  join.set_client_id(3);
-  join.set_season_mode(1);
-  join.set_mode_level(1);
-  join.mutable_body()->set_type(1);
-  join.mutable_body()->set_structure(Grazer());
-  watcher.Ask(lobby, 1002, join);
+  watcher.Ask(lobby, 1002, GrazerJoin(3));
   Wire::AnySyncSwitchReq stream;
   stream.set_type(3001);
   stream.set_open(true);
@@ -243,11 +259,7 @@ TEST_F(Accounts, TellNothingOfAFrameWhoseChangesCannotBeStored) {
   }
   ASSERT_FALSE(watcher.frames.empty()) << "The season sends nothing";
   watcher.frames.clear();
-  // A change that the disk refuses, as one that fails would.
-  Database(folder.Path() / "data/accounts.db")
-      .Execute(
-          "CREATE TRIGGER failing BEFORE UPDATE OF name ON accounts WHEN NEW.name = 'Fail' "
-          "BEGIN SELECT RAISE(ABORT, 'the disk failed'); END");
+  RefuseTheNameFail(folder.Path() / "data");
 
   // In one frame: a rename, an account made and logged in to again, what the account holds now,
   // a change that cannot be made, and the season's pushes.
@@ -301,12 +313,7 @@ TEST_F(Accounts, TellNothingOfAFrameWhoseChangesCannotBeStored) {
 /// What a frame whose changes cannot be stored answers with its error is not kept either, and what
 /// it keeps is told: a seat and a body are the season's, and stand.
 TEST_F(Accounts, AFrameWhoseChangesCannotBeStoredKeepsNothingThatItRefused) {
-  folder.Write("config/season.json", R"({"waitGamerJoinSecs": 60, "maxTeam": 4})");
-  folder.Write("config/game.json", "{}");
-  Ovanta::Server::Lobby lobby({.dataFolder = folder.Path() / "data",
-                               .configFolder = folder.Path() / "config",
-                               .clock = [this] { return now; },
-                               .steadyClock = [this] { return steadyNow; }});
+  auto lobby = LocalLobby(R"({"waitGamerJoinSecs": 60, "maxTeam": 4})");
   Peer ann;
   Peer eve;
   Peer bob;
@@ -316,10 +323,7 @@ TEST_F(Accounts, AFrameWhoseChangesCannotBeStoredKeepsNothingThatItRefused) {
   bob.Ask(lobby, 1001, Login("bob"));
   lobby.Commit();
   for (Peer* peer : {&ann, &eve, &bob}) ASSERT_EQ(peer->Answers().at(0).err_code(), 0);
-  Database(folder.Path() / "data/accounts.db")
-      .Execute(
-          "CREATE TRIGGER failing BEFORE UPDATE OF name ON accounts WHEN NEW.name = 'Fail' "
-          "BEGIN SELECT RAISE(ABORT, 'the disk failed'); END");
+  RefuseTheNameFail(folder.Path() / "data");
   Wire::NameChangeReq failing;
   failing.set_client_id(2);
   failing.set_account_name("Fail");
@@ -337,12 +341,7 @@ TEST_F(Accounts, AFrameWhoseChangesCannotBeStoredKeepsNothingThatItRefused) {
   rename.set_account_name("Eve");
 
   // Ann's first seat, and Bob logging in again on another connection.
-  Wire::JoinReq join;
-  join.set_client_id(1);
-  join.set_season_mode(1);
-  join.set_mode_level(1);
-  join.mutable_body()->set_type(1);
-  join.mutable_body()->set_structure(Grazer());
+  Wire::JoinReq join = GrazerJoin(1);
   eve.Ask(lobby, 1014, rename);
   ann.Ask(lobby, 1002, join);
   again.Ask(lobby, 1001, Login("bob"));
