@@ -13,6 +13,7 @@
 #include "server/log.h"
 #include "server/net/listener.h"
 #include "server/net/serve.h"
+#include "server/storage.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void Run(const asio::ip::tcp::endpoint& address, std::size_t mostConnections,
                     mostPerAddress);
   Lobby lobby(options);
   fmt::print("Listening on {}:{}\nData folder: {}\n", address.address().to_string(),
-             listener.Port(), fs::absolute(options.dataFolder).lexically_normal().string());
+             listener.Port(), Absolute(options.dataFolder));
   std::fflush(stdout);
   isServing = true;
   Serve(context, listener, lobby);

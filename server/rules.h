@@ -6,10 +6,11 @@
 
 #include "game/core/numbers/game_config.h"
 #include "game/core/numbers/season_setting.h"
+#include "game/core/numbers/world_pace.h"
 
 namespace Ovanta::Server {
 
-constexpr int kFramesPerSecond = 30;
+constexpr int kFramesPerSecond = Config::kWorldFramesPerSecond;
 constexpr float kFrameTime = 1.0F / kFramesPerSecond;
 
 enum class Mode { Survival = 1, Battle = 2 };

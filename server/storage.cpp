@@ -19,6 +19,10 @@ std::optional<std::string> ReadIfPresent(const fs::path& file) {
   return content;
 }
 
+std::string Absolute(const fs::path& path) {
+  return fs::absolute(path).lexically_normal().string();
+}
+
 fs::path SetAside(const fs::path& file, std::string_view suffix) {
   fs::path aside = file.string() + "." + std::string(suffix);
   for (int number = 2; fs::exists(aside); ++number) {

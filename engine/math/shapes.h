@@ -33,6 +33,12 @@ struct Rect {
            other.y + other.height <= y + height;
   }
 
+  /// Whether the two share an area: rectangles that only touch at an edge do not.
+  bool Overlaps(const Rect& other) const {
+    return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
+           other.y < y + height;
+  }
+
   bool operator==(const Rect&) const = default;
 };
 

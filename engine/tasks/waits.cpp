@@ -1,5 +1,7 @@
 #include "engine/tasks/waits.h"
 
+#include <memory>
+
 #include "engine/core/schedule.h"
 #include "engine/core/time.h"
 
@@ -48,6 +50,19 @@ Task<> CountDown(Task<> task, std::shared_ptr<std::size_t> left, TaskSource<> al
 
 Task<> Until(std::function<bool()> condition, CancellationToken ct) {
   return Poll(Phase::Waits, std::move(condition), std::move(ct));
+}
+
+Task<bool> UntilWithin(std::function<bool()> condition, double seconds, CancellationToken ct) {
+  const double due = Time::Seconds() + seconds;
+  // Asked once a frame, like any wait, and not again at the end.
+  const auto isMet = std::make_shared<bool>(false);
+  co_await Until(
+      [condition, due, isMet] {
+        *isMet = condition();
+        return *isMet || Time::HasReached(due);
+      },
+      std::move(ct));
+  co_return *isMet;
 }
 
 Task<> Yield(CancellationToken ct) {

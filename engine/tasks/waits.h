@@ -12,6 +12,8 @@ namespace Engine {
 
 /// Until `condition` is true. What it throws reaches the waiting code.
 Task<> Until(std::function<bool()> condition, CancellationToken ct = {});
+/// The same for at most `seconds` of frame time; whether `condition` is true at the end.
+Task<bool> UntilWithin(std::function<bool()> condition, double seconds, CancellationToken ct = {});
 
 /// Until the next frame.
 Task<> Yield(CancellationToken ct = {});

@@ -1,7 +1,6 @@
 #include "game/body/shown_extent.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -61,13 +60,9 @@ void ForEachShownVertex(std::span<const Ref<Renderer>> renderers, BlownOff blown
 }
 
 std::pair<Vector2, Vector2> ShownExtent(std::span<const Ref<Renderer>> renderers, Vector2 centre) {
-  Vector2 low(std::numeric_limits<float>::max());
-  Vector2 high(std::numeric_limits<float>::lowest());
-  ForEachShownVertex(renderers, BlownOff::Counted, [&](Vector3 point) {
-    low = glm::min(low, Vector2(point) - centre);
-    high = glm::max(high, Vector2(point) - centre);
-  });
-  return {low, high};
+  ExtentFrom extent(centre);
+  ForEachShownVertex(renderers, BlownOff::Counted, [&](Vector3 point) { extent.Include(point); });
+  return extent.LowAndHigh();
 }
 
 std::optional<Fit> FitInto(const std::pair<Vector2, Vector2>& extent, Vector2 room, float most) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <utility>
@@ -25,6 +26,24 @@ void ForEachShownVertex(std::span<const Ref<Renderer>> renderers, BlownOff blown
 /// The same, each vertex with whether it is blown off.
 void ForEachShownVertex(std::span<const Ref<Renderer>> renderers,
                         const std::function<void(Vector3, bool)>& take);
+
+/// The lowest and highest x and y of the points that it is given, from a centre, across the
+/// screen's plane. Low above high until it is given one.
+class ExtentFrom {
+ public:
+  explicit ExtentFrom(Vector2 centre) : _centre(centre) {}
+
+  void Include(Vector3 point) {
+    _low = glm::min(_low, Vector2(point) - _centre);
+    _high = glm::max(_high, Vector2(point) - _centre);
+  }
+  std::pair<Vector2, Vector2> LowAndHigh() const { return {_low, _high}; }
+
+ private:
+  Vector2 _centre;
+  Vector2 _low{std::numeric_limits<float>::max()};
+  Vector2 _high{std::numeric_limits<float>::lowest()};
+};
 
 /// The lowest and highest x and y that the drawn renderers reach, from `centre`. Low above high
 /// when nothing is drawn.

@@ -8,6 +8,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "server/storage.h"
+
 namespace Ovanta::Server {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
@@ -23,7 +25,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   if (error == EWOULDBLOCK) {
     throw FolderTaken(
         fmt::format("Another server uses the data folder {}; give this one another with --data-dir",
-                    std::filesystem::absolute(folder).lexically_normal().string()));
+                    Absolute(folder)));
   }
   throw std::system_error(error, std::generic_category(), "Cannot lock " + file.string());
 }

@@ -40,18 +40,6 @@ class Accounts : public ServerTest {
 
 constexpr double kDay = 24 * 60 * 60;
 
-Wire::NameChangeReq Rename(const ProtocolClient& client, const std::string& name) {
-  auto request = client.Mine<Wire::NameChangeReq>();
-  request.set_account_name(name);
-  return request;
-}
-
-Wire::LoginReq Login(const std::string& key) {
-  Wire::LoginReq request;
-  request.set_account_id(key);
-  return request;
-}
-
 /// The accounts' file as servers wrote it before the database: an account on lines of its own.
 std::string OldFile(int count) {
   std::string text = "[";

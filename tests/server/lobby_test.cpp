@@ -23,12 +23,6 @@ google::protobuf::Any Packed(const std::string& bytes) {
   return body;
 }
 
-Wire::NameChangeReq Rename(const ProtocolClient& client, const std::string& name) {
-  auto request = client.Mine<Wire::NameChangeReq>();
-  request.set_account_name(name);
-  return request;
-}
-
 TEST_F(Lobby, GivesItsClockAndSettingsBeforeLoginAndNothingElse) {
   Start(R"({"roundTime": 42})");
   auto& client = Connect();
@@ -57,9 +51,7 @@ TEST_F(Lobby, GivesItsClockAndSettingsBeforeLoginAndNothingElse) {
 TEST_F(Lobby, AConnectionLogsInAsOneAccount) {
   Start();
   auto& client = LogIn("ann");
-  Wire::LoginReq other;
-  other.set_account_id("eve");
-  EXPECT_EQ(client.ErrorOf(1001, other), 1001);
+  EXPECT_EQ(client.ErrorOf(1001, Login("eve")), 1001);
   EXPECT_EQ(client.Login("ann").client_id(), 1);
   EXPECT_TRUE(Connect().Login("eve").is_new());
   EXPECT_EQ(Connect().Login("eve").client_id(), 2);
@@ -67,22 +59,17 @@ TEST_F(Lobby, AConnectionLogsInAsOneAccount) {
 
 TEST_F(Lobby, OneAddressCannotTakeEveryAccountAlone) {
   Start();
-  const auto login = [](const std::string& key) {
-    Wire::LoginReq request;
-    request.set_account_id(key);
-    return request;
-  };
   // A script that makes account after account from one address.
   for (int i = 0; i < 30; ++i) EXPECT_TRUE(Connect().Login(fmt::format("device {}", i)).is_new());
   auto& script = Connect();
-  EXPECT_EQ(script.ErrorOf(1001, login("device 30")), 1001);
+  EXPECT_EQ(script.ErrorOf(1001, Login("device 30")), 1001);
   // Other addresses still make theirs, and the address's own accounts still log in.
   EXPECT_TRUE(Connect("127.0.0.2").Login("device 30").is_new());
   EXPECT_FALSE(Connect().Login("device 0").is_new());
   steadyNow += std::chrono::seconds(59);
-  EXPECT_EQ(script.ErrorOf(1001, login("device 31")), 1001);
+  EXPECT_EQ(script.ErrorOf(1001, Login("device 31")), 1001);
   steadyNow += std::chrono::seconds(2);
-  EXPECT_EQ(script.ErrorOf(1001, login("device 31")), 0);
+  EXPECT_EQ(script.ErrorOf(1001, Login("device 31")), 0);
 }
 
 TEST_F(Lobby, StoresOnlyNamesThatShowWhole) {

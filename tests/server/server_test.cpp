@@ -75,10 +75,20 @@ Wire::BodyUploadReq ProtocolClient::UploadRequest(const std::string& structure) 
   return request;
 }
 
-Wire::LoginResp ProtocolClient::Login(const std::string& key) {
+Wire::LoginReq Login(const std::string& key) {
   Wire::LoginReq request;
   request.set_account_id(key);
-  auto response = Ask<Wire::LoginResp>(1001, request);
+  return request;
+}
+
+Wire::NameChangeReq Rename(const ProtocolClient& client, const std::string& name) {
+  auto request = client.Mine<Wire::NameChangeReq>();
+  request.set_account_name(name);
+  return request;
+}
+
+Wire::LoginResp ProtocolClient::Login(const std::string& key) {
+  auto response = Ask<Wire::LoginResp>(1001, Testing::Login(key));
   id = response.client_id();
   season = response.joined_season_id();
   return response;

@@ -105,6 +105,11 @@ class ProtocolClient {
   int _requests = 0;
 };
 
+/// A login with the key, to send from any client.
+Wire::LoginReq Login(const std::string& key);
+/// A new name for the client's account.
+Wire::NameChangeReq Rename(const ProtocolClient& client, const std::string& name);
+
 class ServerTest : public testing::Test {
  public:
   /// Lets the sockets work, without a frame passing.

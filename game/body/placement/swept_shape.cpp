@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <functional>
-#include <limits>
 #include <map>
 #include <ranges>
 #include <span>
@@ -286,13 +285,8 @@ const SweptShape& MeasuredSweptShape(const std::string& attachType) {
 }
 
 std::pair<Vector2, Vector2> SweptExtent(BodyController& body) {
-  Vector2 low(std::numeric_limits<float>::max());
-  Vector2 high(std::numeric_limits<float>::lowest());
-  const Vector2 centre(body.Position());
-  const auto include = [&](Vector3 point) {
-    low = glm::min(low, Vector2(point) - centre);
-    high = glm::max(high, Vector2(point) - centre);
-  };
+  ExtentFrom extent{Vector2(body.Position())};
+  const auto include = [&](Vector3 point) { extent.Include(point); };
   const auto animator = body.GetSceneObject().GetComponentInChildren<Animator>();
   const AnimatorController* controller = animator ? animator->Controller() : nullptr;
   // The skin and what else the body draws itself; each part, and each copy, by the space it
@@ -323,7 +317,7 @@ std::pair<Vector2, Vector2> SweptExtent(BodyController& body) {
   };
   if (controller == nullptr || controller->Layers().empty()) {
     measure();
-    return {low, high};
+    return extent.LowAndHigh();
   }
   std::vector<double> values;
   for (const AnimatorParameter& parameter : controller->Parameters()) {
@@ -340,6 +334,7 @@ std::pair<Vector2, Vector2> SweptExtent(BodyController& body) {
   }
   measure();
   // Between two samples a swing may peak a little further.
+  const auto [low, high] = extent.LowAndHigh();
   const Vector2 spare = (high - low) * kCreatureSpare;
   return {low - spare, high + spare};
 }

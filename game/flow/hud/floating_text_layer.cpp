@@ -13,10 +13,6 @@ using Views = ObjectPool::AssetFactory<FloatingTextView>;
 
 constexpr float kFadeSeconds = 0.25F;
 
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
-}
-
 Rect Union(const Rect& a, const Rect& b) {
   return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
 }
@@ -138,7 +134,7 @@ void FloatingTextLayer::GiveWay() {
     const bool isFollowed = view->EnableToken();
     if (isFollowed) view->GetTransform().SetSiblingIndex(container->ChildCount());
     const Rect rect = view->ScreenRect();
-    const auto overlaps = [&](const Rect& other) { return Overlap(rect, other); };
+    const auto overlaps = [&](const Rect& other) { return rect.Overlaps(other); };
     // A label that the window would cut or that a panel would cover goes at once, not by a fade,
     // since a fading label is still seen.
     if (!IsWhollyInside(rect, window) || std::ranges::any_of(panels, overlaps)) {

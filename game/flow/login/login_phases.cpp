@@ -1,7 +1,6 @@
 #include "game/flow/login/login_phases.h"
 
 #include "engine/core/log.h"
-#include "engine/core/time.h"
 #include "engine/system/data_folder.h"
 #include "engine/tasks/waits.h"
 #include "game/body/robot/robot_body_generator.h"
@@ -47,15 +46,14 @@ Task<> TellRefusal(int errorCode, CancellationToken entry, CancellationSource to
 Task<bool> Connect(std::shared_ptr<Network::Client::GameClientConnector> connector,
                    CancellationToken entry) {
   const auto result = std::make_shared<ClientEventType>(ClientEventType::None);
-  const double deadline = Time::Seconds() + kConnectSeconds;
   try {
     connector->Connect([result](ClientEventType outcome) { *result = outcome; });
   } catch (...) {
     Log::Exception(std::current_exception());
     co_return false;
   }
-  co_await Until([=] { return *result != ClientEventType::None || Time::HasReached(deadline); },
-                 entry);
+  co_await UntilWithin([result] { return *result != ClientEventType::None; }, kConnectSeconds,
+                       entry);
   co_return *result == ClientEventType::ConnectSuccess;
 }
 

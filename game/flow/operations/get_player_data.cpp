@@ -3,7 +3,6 @@
 #include <set>
 
 #include "engine/core/log.h"
-#include "engine/core/time.h"
 #include "engine/tasks/waits.h"
 #include "game/core/text/builtin_nickname.h"
 #include "game/flow/ask_server.h"
@@ -94,9 +93,7 @@ GetPlayerData::Player RequireLocalPlayer() {
 }
 
 Task<bool> WaitForOtherFetch(std::function<bool()> isStored, CancellationToken ct) {
-  const double deadline = Time::Seconds() + kPatienceSeconds;
-  co_await Until([&] { return isStored() || Time::HasReached(deadline); }, ct);
-  co_return isStored();
+  return UntilWithin(std::move(isStored), kPatienceSeconds, std::move(ct));
 }
 
 }  // namespace Ovanta::OperationHelper

@@ -1,7 +1,6 @@
 #include "game/flow/play/game_play_procedure.h"
 
 #include "engine/core/application.h"
-#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "game/body/editor/biology_editor_helper.h"
 #include "game/core/audio/audio_manager.h"
@@ -90,10 +89,10 @@ Task<> GamePlayProcedure::Start() {
   DisposeOnExit(Network::Client::FetchLocalPlayerStatus::Start());
   const auto buffer = connector->DataBuffer();
   co_await Until([buffer] { return buffer->isDataFilled; }, ct);
-  const double deadline = Time::Seconds() + kStatusPatienceSeconds;
-  co_await Until(
-      [buffer, deadline] { return buffer->seasonTimeLeft || Time::HasReached(deadline); }, ct);
-  if (!buffer->seasonTimeLeft) throw std::runtime_error("The season's clock has not come");
+  if (!co_await UntilWithin([buffer] { return buffer->seasonTimeLeft.has_value(); },
+                            kStatusPatienceSeconds, ct)) {
+    throw std::runtime_error("The season's clock has not come");
+  }
 
   GameLog::ProcedureInfo("游戏内数据已就绪，开始加载资源...");
   co_await OpenGameViews();

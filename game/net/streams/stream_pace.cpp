@@ -8,7 +8,7 @@ namespace Ovanta::Network::Client {
 
 void StreamPace::OnFrame(int frame) {
   const double now = Engine::Time::Seconds();
-  const double offset = now - static_cast<double>(frame) / kFramesPerSecond;
+  const double offset = now - static_cast<double>(frame) / Config::kWorldFramesPerSecond;
   // A stream that starts again, in a new season, is judged anew.
   if (!_isStreaming || frame < _lastFrame) {
     _isStreaming = true;

@@ -5,12 +5,12 @@
 /// it was lost. Frames that the server never sends leave a gap in the numbers and no lag.
 #pragma once
 
+#include "game/core/numbers/world_pace.h"
+
 namespace Ovanta::Network::Client {
 
 class StreamPace {
  public:
-  /// The server's pace: a frame's number times this is its moment in the season.
-  static constexpr int kFramesPerSecond = 30;
   /// Lag beyond this is the link's; it is longer than any stall of the game's own frames.
   static constexpr double kMostLagSeconds = 3;
 

@@ -69,5 +69,16 @@ TEST(Math, ARectangleIsClampedInsideAnAreaByTheLeastMove) {
   }
 }
 
+TEST(Math, RectanglesOverlapOnlyWhereTheyShareAnArea) {
+  const Rect rect{0, 0, 10, 10};
+  const Rect inside{2, 2, 1, 1};
+  EXPECT_TRUE(rect.Overlaps({5, 5, 10, 10}));
+  EXPECT_TRUE(rect.Overlaps(inside));
+  EXPECT_TRUE(inside.Overlaps(rect));
+  EXPECT_FALSE(rect.Overlaps({10, 0, 5, 5}));  // edge to edge
+  EXPECT_FALSE(rect.Overlaps({0, -5, 5, 5}));
+  EXPECT_FALSE(rect.Overlaps({3, 12, 2, 2}));
+}
+
 }  // namespace
 }  // namespace Engine

@@ -46,6 +46,13 @@ TEST_F(TaskTest, WaitsEndOnTheirFrameAndFinishedTasksLoseNone) {
   EXPECT_EQ(Time::FrameCount(), 2);
   Await(Delay(1));
   EXPECT_EQ(Time::FrameCount(), 32);
+
+  // A wait with a limit ends on the frame its condition comes true, or once the limit has passed.
+  int frames = 0;
+  EXPECT_TRUE(Await(UntilWithin([&] { return ++frames == 3; }, 1)));
+  EXPECT_EQ(Time::FrameCount(), 35);
+  EXPECT_FALSE(Await(UntilWithin([] { return false; }, 1)));
+  EXPECT_EQ(Time::FrameCount(), 65);
 }
 
 TEST_F(TaskTest, CancellationEndsAWaitAndIsNeverLogged) {

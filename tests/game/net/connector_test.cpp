@@ -316,8 +316,8 @@ TEST_F(ConnectorTest, AStreamFallsBehindOnlyWhileItsFramesComeLaterAndLaterThanT
     StreamPace pace;
     // Each of the game's frames takes what the link has brought since the one before it.
     int arrived = 0;
-    for (int step = 1; step <= c.seconds * StreamPace::kFramesPerSecond; ++step) {
-      for (; arrived < step * c.arrivalsPerSecond / StreamPace::kFramesPerSecond; ++arrived) {
+    for (int step = 1; step <= c.seconds * Config::kWorldFramesPerSecond; ++step) {
+      for (; arrived < step * c.arrivalsPerSecond / Config::kWorldFramesPerSecond; ++arrived) {
         pace.OnFrame(static_cast<int>(std::lround((arrived + 1) * c.numbersPerArrival)));
       }
       Step();

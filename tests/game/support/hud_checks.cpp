@@ -39,8 +39,7 @@ LabelsSeen LookAtLabels(const UI::GamingPanel& panel, Vector2 window) {
                                           rect.y, rect.Max().x, rect.Max().y);
     if (!inside.Encloses(rect)) seen.faults.push_back(where + " is cut by the window's edge");
     for (const Rect& shown : panels) {
-      if (rect.x < shown.Max().x && shown.x < rect.Max().x && rect.y < shown.Max().y &&
-          shown.y < rect.Max().y) {
+      if (rect.Overlaps(shown)) {
         seen.faults.push_back(
             fmt::format("{} is under a panel at {}, {}", where, shown.x, shown.y));
       }
