@@ -340,6 +340,23 @@ TEST_F(SeasonTest, ARequestCutOffByALostConnectionSaysNothingOfItsOwn) {
   log.TakeErrors();
 }
 
+// A loss that follows a stream falling behind is told as a link too slow for the game. (The same
+// loss on a stream that keeps up is a lost connection, as a request cut off in play shows.)
+TEST_F(SeasonTest, ALossAfterTheStreamFellBehindSaysTheConnectionIsTooSlow) {
+  StartPlaying();
+  // The server makes one frame for every three of the game's, so each comes later than the one
+  // before it, by a second every 1.5 s.
+  for (int frame = 0; frame * kFrame < 6; ++frame) {
+    if (frame % 3 == 0) server->Step();
+    Step();
+  }
+  server->Drop();
+  EXPECT_THAT(ToastsUntilTheStartPage(),
+              testing::ElementsAre(Localization::FindTranslation("connection_slow")));
+  EXPECT_THAT(log.TakeWarnings(), testing::Contains(testing::HasSubstr("it is too slow")));
+  log.TakeErrors();
+}
+
 // Cut off while the summary is fetched at the season's end, and while it is acknowledged at the
 // next login, the flow goes no further: neither the home page nor the summary opens during the
 // reboot, and the summary is still there for a login after it.
