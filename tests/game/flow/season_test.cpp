@@ -243,7 +243,8 @@ TEST_P(FirstFramesTest, FromTheFirstFrameOfPlayNoFigureReadsZeroAndEveryLabelIsW
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FirstFramesTest,
-                         testing::Values(std::pair(Vector2Int{540, 960}, "en"),
+                         testing::Values(std::pair(Vector2Int{529, 942}, "en"),
+                                         std::pair(Vector2Int{540, 960}, "en"),
                                          std::pair(Vector2Int{600, 800}, "zh")));
 
 TEST_F(SeasonTest, ACreatureTooWideForItsCardIsDrawnSmallerAndCentred) {
