@@ -7,14 +7,13 @@
 #include "engine/platform/main_loop.h"
 #include "engine/scene/scene.h"
 #include "engine/system/data_folder.h"
-#include "engine/web/https.h"
 #include "game/game_types.h"
 
 namespace Ovanta::App {
 
 using namespace Engine;
 
-Client::Client(const Options& options) : _signals(CatchQuitSignals()) {
+Client::Client(const Options& options, bool stopsNameLookups) : _signals(CatchQuitSignals()) {
   if (!std::filesystem::is_directory(Resources::Folder())) {
     throw std::runtime_error("The asset folder " + Resources::Folder().string() + " is missing");
   }
@@ -30,7 +29,7 @@ Client::Client(const Options& options) : _signals(CatchQuitSignals()) {
                  logFile.string(), error.what());
   }
   DataFolder::Open(dataFolder);
-  if (EnvironmentSetting("OVANTA_CENSOR_HOST") && !Https::StopsNameLookups()) {
+  if (EnvironmentSetting("OVANTA_CENSOR_HOST") && !stopsNameLookups) {
     Log::Warning(
         "The web library here looks names up in the thread that asks, so a nickname check whose "
         "name server does not answer holds the game still until the lookup gives up");

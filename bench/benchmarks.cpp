@@ -113,6 +113,29 @@ void RenderPlay(benchmark::State& state) {
   TimeDrawing(state);
 }
 
+/// Frames of play as the game runs them: the ingest and the step, the drawing and the swap, with
+/// no wait for the device but the one the drawing makes itself. The device may still be shading
+/// a frame when the next one is worked out, so a frame's time is that of the slower of the two.
+/// Each batch of frames ends by finishing what is queued, and that wait is counted too: a game
+/// that ran frames ahead of the device without bound would otherwise be timed by what it issued
+/// rather than by what was drawn.
+void PlayFrame(benchmark::State& state) {
+  constexpr int kFramesBetweenFinishes = 10;
+  Play play({});
+  Window& window = play.season.GetWindow();
+  window.SetDrawing(true);
+  const auto frame = [&] {
+    play.Advance();
+    window.Present();
+  };
+  frame();
+  glFinish();
+  while (state.KeepRunningBatch(kFramesBetweenFinishes)) {
+    for (int number = 0; number < kFramesBetweenFinishes; ++number) frame();
+    glFinish();
+  }
+}
+
 BENCHMARK(FrameParseOnly);
 BENCHMARK(FrameIngest);
 BENCHMARK(WorldFrame)->Arg(1)->Arg(10);
@@ -120,6 +143,7 @@ BENCHMARK(BodyBuild);
 // A software driver draws on threads of its own, and a card takes no processor time at all.
 BENCHMARK(RenderFloor)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(RenderPlay)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(PlayFrame)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace Ovanta::Stage

@@ -52,6 +52,10 @@ float Font::Advance(char32_t letter) {
 }
 
 const Font::Glyph& Font::GetGlyph(char32_t letter, float pixelSize) {
+  if (!_atlas.IsOfCurrentContext()) {
+    _glyphs.clear();
+    _atlas = {};
+  }
   const std::pair key(RasterSizeFor(pixelSize), letter);
   if (const auto known = _glyphs.find(key); known != _glyphs.end()) return known->second;
   return _glyphs[key] = MakeGlyph(letter, key.first);

@@ -23,9 +23,12 @@ class GlyphAtlas {
 
   /// A full page is kept, and a new one begun.
   Slot Add(const Bitmap& picture);
+  /// The pages hold their glyphs on the device alone, so they are of no use in another context.
+  bool IsOfCurrentContext() const;
 
  private:
   std::vector<std::shared_ptr<Texture>> _pages;
+  int _context = 0;
   Vector2Int _next;
   int _rowHeight = 0;
 };

@@ -1,5 +1,8 @@
 #include "engine/render/texture.h"
 
+#include <utility>
+#include <vector>
+
 #include <GLES3/gl3.h>
 
 #include "engine/assets/resources.h"
@@ -59,34 +62,49 @@ const Bitmap& Texture::Pixels() const {
   return _pixels;
 }
 
+Texture::Texture(Vector2Int size) : _size(size) {}
+
 void Texture::Write(const Bitmap& patch, Vector2Int at) {
-  const int height = Pixels().Size().y;
-  _svg.clear();
-  _pixels.Paste(patch, at);
-  const Vector2Int rows = glm::clamp(Vector2Int(at.y, at.y + patch.Size().y), 0, height);
-  _staleRows = _staleRows.x == _staleRows.y
-                   ? rows
-                   : Vector2Int(std::min(_staleRows.x, rows.x), std::max(_staleRows.y, rows.y));
+  if (!_svg.empty()) {
+    // The pixels written are in no drawing, so the raster is what the texture is from now on.
+    Pixels();
+    _svg.clear();
+  }
+  if (!_pixels.Pixels().empty()) _pixels.Paste(patch, at);
+  _patches.push_back({patch, at});
 }
 
 void Texture::Bind() const {
   const bool isNew = _texture.Create();
   glBindTexture(GL_TEXTURE_2D, _texture.Id());
+  bool isChanged = false;
   if (isNew) {
-    const Vector2Int size = Pixels().Size();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const Bitmap& pixels = Pixels();
+    const bool isKept = !pixels.Pixels().empty();
+    _uploadedSize = isKept ? pixels.Size() : Vector2Int(_size);
+    // One that the device alone holds starts clear; the others are uploaded over all of it.
+    const std::vector<Pixel> clear(isKept ? 0 : std::size_t(_uploadedSize.x) * _uploadedSize.y);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _uploadedSize.x, _uploadedSize.y, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, isKept ? nullptr : clear.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     _sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
       glTexParameteri(GL_TEXTURE_2D, axis, _sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
-    _staleRows = {0, size.y};
-  }
-  if (const Vector2Int rows = std::exchange(_staleRows, {}); rows.x < rows.y) {
-    UploadRows(rows.x, rows.y);
+    if (isKept) {
+      Upload(pixels, {});
+      // They already hold every patch.
+      _patches.clear();
+    }
     // A drawing can be rasterised again, so the device's copy is enough.
     if (!_svg.empty()) _pixels = {};
+    isChanged = true;
   }
+  for (const Patch& patch : std::exchange(_patches, {})) {
+    Upload(patch.pixels, patch.at);
+    isChanged = true;
+  }
+  if (isChanged && _sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 int Texture::NextSerial() {
@@ -96,14 +114,15 @@ int Texture::NextSerial() {
   return ++Service<Counter>().last;
 }
 
-void Texture::UploadRows(int from, int to) const {
-  const int width = _pixels.Size().x;
-  Bitmap rows({width, to - from});
-  rows.Paste(_pixels, {0, -from});
-  for (Pixel& pixel : rows.Pixels()) pixel = Premultiplied(pixel);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, width, to - from, GL_RGBA, GL_UNSIGNED_BYTE,
-                  rows.Pixels().data());
-  if (_sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+void Texture::Upload(const Bitmap& pixels, Vector2Int at) const {
+  const Vector2Int from = glm::max(at, 0);
+  const Vector2Int to = glm::min(at + pixels.Size(), _uploadedSize);
+  if (to.x <= from.x || to.y <= from.y) return;
+  Bitmap part(to - from);
+  part.Paste(pixels, at - from);
+  for (Pixel& pixel : part.Pixels()) pixel = Premultiplied(pixel);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, from.x, from.y, part.Size().x, part.Size().y, GL_RGBA,
+                  GL_UNSIGNED_BYTE, part.Pixels().data());
 }
 
 }  // namespace Engine

@@ -1,6 +1,8 @@
 /// A picture that shaders can sample. (0, 0) is its lower left corner and (1, 1) its upper right.
 #pragma once
 
+#include <vector>
+
 #include "engine/assets/asset.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/gl/gl_object.h"
@@ -26,11 +28,15 @@ class Texture final : public Asset {
   Texture(Bitmap pixels, Sampling sampling);
   /// Throws when `svg` is no SVG document with a size.
   explicit Texture(std::string svg);
+  /// Clear, and held by the device alone: what `Write` puts there is uploaded at the next `Bind`
+  /// and then let go, so `Pixels` is empty and the content goes with the context.
+  explicit Texture(Vector2Int size);
 
   /// In pixels; for an SVG, in the document's own units.
   Vector2 Size() const { return _size; }
   const Bitmap& Pixels() const;
-  /// Replaces the pixels under `patch`, whose lower left corner goes `at`.
+  /// Replaces the pixels under `patch`, whose lower left corner goes `at`. Only the patch is
+  /// uploaded again.
   void Write(const Bitmap& patch, Vector2Int at);
 
   /// Tells textures apart in an order that is the same on every run.
@@ -39,16 +45,24 @@ class Texture final : public Asset {
   void Bind() const;
 
  private:
+  struct Patch {
+    Bitmap pixels;
+    Vector2Int at;
+  };
+
   static int NextSerial();
-  void UploadRows(int from, int to) const;
+  /// The part of `pixels` that lies on the texture, to the bound texture's largest mipmap.
+  void Upload(const Bitmap& pixels, Vector2Int at) const;
 
   std::string _svg;
   Vector2 _size;
   Sampling _sampling;
   int _serial = NextSerial();
   mutable Bitmap _pixels;
-  /// The rows from x up to y have changed since they were uploaded.
-  mutable Vector2Int _staleRows;
+  /// The size of the device's copy.
+  mutable Vector2Int _uploadedSize;
+  /// Written since the last upload.
+  mutable std::vector<Patch> _patches;
   mutable Gl::Object _texture{Gl::Kind::Texture};
 };
 

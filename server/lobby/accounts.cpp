@@ -166,7 +166,7 @@ void Accounts::Award(int id, int score) {
 }
 
 void Accounts::SetPlayed(int id) {
-  Make([&] { _played.Bind(1, id).Run(); });
+  Make([&] { _played.Bind(1, id).Run(); }, false);
 }
 
 void Accounts::SetSeen(int id, double now) {

@@ -50,8 +50,8 @@ class Accounts {
 
   void Rename(int id, const std::string& name);
   void Award(int id, int score);
+  /// No answer tells of these changes, so none waits for their commit: they go with the next.
   void SetPlayed(int id);
-  /// No answer tells of this change, so none waits for its commit: it goes with the next.
   void SetSeen(int id, double now);
 
   /// Changes since the last commit that answers wait for.

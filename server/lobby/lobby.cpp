@@ -82,11 +82,24 @@ void Lobby::Commit() {
     }
     std::erase_if(_seats, [&](const auto& seat) { return !_accounts.Has(seat.first); });
     std::erase_if(_unread, [&](const auto& unread) { return !_accounts.Has(unread.first); });
+    // The seats stand, so the accounts that took them are marked again, to go with the next commit.
+    for (const auto& [clientId, room] : _seats) {
+      try {
+        if (!_accounts[clientId].hasPlayed) _accounts.SetPlayed(clientId);
+      } catch (const DatabaseError&) {
+        // Then the next commit fails too, and they are marked again after it.
+      }
+    }
   }
-  // Anything held may tell of the undone changes: an answer gives way to its error, and a
-  // connection that was to be pushed what cannot be taken back is closed, to log in afresh.
   for (const Held& held : std::exchange(_held, {})) {
     if (isStored) {
+      held.peer->Send(held.frame);
+      continue;
+    }
+    const auto session = _sessions.find(held.peer);
+    const bool isStillFor = session != _sessions.end() && session->second.clientId == held.clientId;
+    if (held.logsIn && isStillFor) session->second.Restart();
+    if (held.stands && isStillFor) {
       held.peer->Send(held.frame);
     } else if (held.ifLost) {
       held.peer->Send(held.ifLost);
@@ -113,9 +126,11 @@ void Lobby::Receive(IPeer& peer, Command command, std::string_view body) {
 
   ProtoSync::Response response;
   response.set_token(request.token());
+  Session& session = _sessions[&peer];
+  if (session.address.empty()) session.address = peer.Address();
+  const int changes = _accounts.Uncommitted();
+  const int asked = session.clientId;
   try {
-    Session& session = _sessions[&peer];
-    if (session.address.empty()) session.address = peer.Address();
     Dispatch(session, command, request.body(), *response.mutable_body());
   } catch (const Refusal& refusal) {
     response.set_err_code(static_cast<int>(refusal.code));
@@ -124,19 +139,28 @@ void Lobby::Receive(IPeer& peer, Command command, std::string_view body) {
     response.set_err_code(static_cast<int>(ErrorCode::Internal));
   }
   if (response.err_code() != 0) response.clear_body();
-  Frame ifLost;
-  if (_accounts.Uncommitted() != 0) {
-    ProtoSync::Response lost;
-    lost.set_token(request.token());
-    lost.set_err_code(static_cast<int>(ErrorCode::Internal));
-    ifLost = MakeFrame(AnswerTo(command), lost.SerializeAsString());
-  }
-  Send(peer, MakeFrame(AnswerTo(command), response.SerializeAsString()), std::move(ifLost));
+  Frame frame = MakeFrame(AnswerTo(command), response.SerializeAsString());
+  if (_accounts.Uncommitted() == 0) return peer.Send(std::move(frame));
+  ProtoSync::Response lost;
+  lost.set_token(request.token());
+  lost.set_err_code(static_cast<int>(ErrorCode::Internal));
+  // An answer that tells of an account may tell of a change that the frame made before it, such as
+  // a new name. What a season holds is no account's, and stands.
+  const bool tellsOfAccount = command == Command::Login || command == Command::AccountInfoGet;
+  Send(peer, std::move(frame),
+       {.ifLost = MakeFrame(AnswerTo(command), lost.SerializeAsString()),
+        .stands = _accounts.Uncommitted() == changes && !tellsOfAccount,
+        .clientId = session.clientId,
+        .logsIn = session.clientId != asked});
 }
 
-void Lobby::Send(IPeer& peer, Frame frame, Frame ifLost) {
+void Lobby::Send(IPeer& peer, Frame frame) { Send(peer, std::move(frame), {}); }
+
+void Lobby::Send(IPeer& peer, Frame frame, Held held) {
   if (_accounts.Uncommitted() == 0) return peer.Send(std::move(frame));
-  _held.push_back({&peer, std::move(frame), std::move(ifLost)});
+  held.peer = &peer;
+  held.frame = std::move(frame);
+  _held.push_back(std::move(held));
 }
 
 double Lobby::Now() const { return _clock(); }

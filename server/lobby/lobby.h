@@ -88,11 +88,18 @@ class Lobby {
   };
 
   /// What is sent while changes to the accounts wait for their commit, in order. If they cannot be
-  /// stored, an answer is replaced by `ifLost`, and a push, which has none, closes its connection.
+  /// stored, what may tell of them gives way: an answer to its error, `ifLost`, and a push, which
+  /// has none, closes its connection, to log in afresh.
   struct Held {
-    IPeer* peer;
+    IPeer* peer = nullptr;
     Frame frame;
     Frame ifLost;
+    /// Nothing that it tells of is undone with the changes, so it is sent all the same while its
+    /// connection is logged in to the account that it was for.
+    bool stands = false;
+    int clientId = 0;
+    /// A login, which is undone with the changes: its connection is logged out again.
+    bool logsIn = false;
   };
 
   /// The accounts that an address made in the last minute.
@@ -124,7 +131,8 @@ class Lobby {
   /// Whether the address may make another account now. Counts it if so.
   bool MayMakeAccount(const std::string& address);
   /// Sends the frame now, or after the commit if a change waits for one.
-  void Send(IPeer& peer, Frame frame, Frame ifLost = nullptr);
+  void Send(IPeer& peer, Frame frame);
+  void Send(IPeer& peer, Frame frame, Held held);
   void Tell(IPeer& peer, Session& session, const Room& room, bool hasNewFrame);
 
   void Dispatch(Session& session, Command command, const google::protobuf::Any& request,

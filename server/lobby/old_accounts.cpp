@@ -47,10 +47,11 @@ struct FileDamage {
   bool isCutShort = false;
 };
 
-/// The file was written with each account on lines of its own, between "  {" and "  }". When the
-/// whole cannot be read, each account is read alone, so that damage costs the accounts it touches
-/// and no more. Either line bounds a record, so that one flipped byte cannot merge two, and the
-/// place of each is still known.
+/// The old server wrote each account on five lines of its own: "  {", its key, name and score, and
+/// "  }", with a comma after all but the last. When the whole cannot be read, each account is read
+/// from its three middle lines alone, and its id is told by the lines before it rather than by the
+/// brackets, so that a damaged byte, whatever it became, costs the account it is in and moves no id
+/// after it.
 FileDamage ReadFile(std::string_view text, OldAccounts& accounts) {
   try {
     Json::ReadText(text, accounts);
@@ -59,46 +60,74 @@ FileDamage ReadFile(std::string_view text, OldAccounts& accounts) {
     // The readers' messages may quote a key, so they are not passed on.
   }
   accounts.clear();
-  FileDamage damage;
-  const auto read = [&](std::string_view record) {
-    constexpr std::string_view kBetween = " \n\r\t,]";
-    record.remove_prefix(std::min(record.find_first_not_of(kBetween), record.size()));
-    while (!record.empty() && kBetween.find(record.back()) != std::string_view::npos) {
-      record.remove_suffix(1);
+  std::vector<std::string_view> lines;
+  for (std::size_t at = 0; at <= text.size();) {
+    const auto end = std::min(text.find('\n', at), text.size());
+    lines.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  constexpr std::string_view kSpace = " \r\t";
+  const auto first = [&](std::string_view line) {
+    const auto at = line.find_first_not_of(kSpace);
+    return at == std::string_view::npos ? '\0' : line[at];
+  };
+  const auto last = [&](std::string_view line) {
+    const auto at = line.find_last_not_of(kSpace);
+    return at == std::string_view::npos ? '\0' : line[at];
+  };
+  constexpr std::ptrdiff_t kLines = 5;
+  // The lines of the account that begins at `line`, if they are whole. A line break that a damaged
+  // byte took may have joined one account's closing line to the next one's opening, so a line can
+  // be both.
+  const auto read = [&](std::ptrdiff_t line, OldAccount& account) {
+    if (line + kLines > std::ssize(lines) || last(lines[line]) != '{' ||
+        first(lines[line + kLines - 1]) != '}') {
+      return false;
     }
-    OldAccount& account = accounts.emplace_back();
+    std::string fields = "{";
+    for (auto field = line + 1; field < line + kLines - 1; ++field) {
+      fields += lines[field];
+      fields += '\n';
+    }
+    fields += '}';
     try {
-      Json::ReadText(record, account);
-      if (account.key.empty()) throw std::invalid_argument("no key");
+      Json::ReadText(fields, account);
     } catch (const std::invalid_argument&) {
-      account = {};
+      return false;
+    }
+    return !account.key.empty();
+  };
+  FileDamage damage;
+  const auto lose = [&](std::ptrdiff_t count) {
+    for (; count > 0; --count) {
+      accounts.emplace_back();
       damage.records.push_back(static_cast<int>(accounts.size()));
     }
   };
-  constexpr std::string_view kOpen = "\n  {";
-  constexpr std::string_view kClose = "\n  }";
-  std::size_t at = 0;
-  // Whether `at` is the start of a record, rather than the end of the last.
-  bool isOpen = false;
-  for (;;) {
-    const auto open = text.find(kOpen, at);
-    const auto close = text.find(kClose, at);
-    if (open == close) break;
-    if (open < close) {
-      // A record that began and never closed ends where the next begins.
-      if (isOpen) read(text.substr(at, open - at));
-      at = open + 1;
-      isOpen = true;
-    } else {
-      // Closing is a record, whether or not its opening could be told.
-      read(text.substr(at, close + kClose.size() - at));
-      at = close + kClose.size();
-      isOpen = false;
+  // Where the account before the first would have begun: the first begins after "[".
+  std::ptrdiff_t previous = 1 - kLines;
+  for (std::ptrdiff_t line = 0; line < std::ssize(lines);) {
+    OldAccount account;
+    if (!read(line, account)) {
+      ++line;
+      continue;
     }
+    // Accounts that could not be read lie between, each on five lines, give or take the line
+    // that a damaged byte may have broken or joined.
+    lose((line - previous + kLines / 2) / kLines - 1);
+    accounts.push_back(std::move(account));
+    previous = line;
+    line += kLines - 1;
   }
-  if (isOpen) read(text.substr(at));
   const auto end = text.find_last_not_of(" \n\r\t");
   damage.isCutShort = end == std::string_view::npos || text[end] != ']';
+  // What follows the last account read, but for the closing bracket. A cut may leave a part of an
+  // account; a piece of two lines or more is taken for one.
+  const auto rest =
+      std::ranges::count_if(lines | std::views::drop(previous + kLines), [](std::string_view line) {
+        return line.find_first_not_of(" \r\t]") != std::string_view::npos;
+      });
+  lose(damage.isCutShort ? (rest + kLines - 2) / kLines : (rest + kLines / 2) / kLines);
   return damage;
 }
 

@@ -112,7 +112,13 @@ void Lobby::Seat(Session& session, const Wire::JoinReq& request) {
   auto body = ReadBody(request.body(), dna, rules);
   if (!body) throw Refusal{ErrorCode::BodyInvalid};
   const Account account = _accounts[clientId];
-  if (!account.hasPlayed) _accounts.SetPlayed(clientId);
+  if (!account.hasPlayed) {
+    try {
+      _accounts.SetPlayed(clientId);
+    } catch (const DatabaseError&) {
+      // The seat stands: the commit fails, and the account is marked again after it.
+    }
+  }
 
   const auto waiting = std::ranges::find_if(_running, [&](const auto& room) {
     return room->season.HasRoom() && room->season.GetRules().mode == mode;

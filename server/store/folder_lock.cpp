@@ -23,7 +23,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   if (error == EWOULDBLOCK) {
     throw FolderTaken(
         fmt::format("Another server uses the data folder {}; give this one another with --data-dir",
-                    folder.string()));
+                    std::filesystem::absolute(folder).lexically_normal().string()));
   }
   throw std::system_error(error, std::generic_category(), "Cannot lock " + file.string());
 }

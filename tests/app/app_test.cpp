@@ -2,6 +2,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -37,13 +38,14 @@ class AppTest : public testing::Test {
   int Run(std::vector<const char*> arguments, const std::function<void(Client&)>& play = {}) {
     arguments.insert(arguments.begin(), "ovanta");
     testing::internal::CaptureStderr();
-    const int status = RunProgram({"ovanta"}, static_cast<int>(arguments.size()), arguments.data(),
-                                  [&](const Options& options) {
-                                    Resources::Mount(folder.Path() / "assets");
-                                    Client client(options);
-                                    play(client);
-                                    return 0;
-                                  });
+    const int status =
+        RunProgram({"ovanta"}, static_cast<int>(arguments.size()), arguments.data(),
+                   [&](const Options& options) {
+                     Resources::Mount(folder.Path() / "assets");
+                     Client client(options, stopsNameLookups.value_or(Https::StopsNameLookups()));
+                     play(client);
+                     return 0;
+                   });
     complaint = testing::internal::GetCapturedStderr();
     return status;
   }
@@ -56,6 +58,8 @@ class AppTest : public testing::Test {
   Testing::LogCapture log;
   Testing::TempFolder folder;
   std::string complaint;
+  /// What the client is told of the web library, where a test sets it.
+  std::optional<bool> stopsNameLookups;
 };
 
 TEST_F(AppTest, WhatKeepsItFromStartingIsSaidInOneLine) {
@@ -98,21 +102,25 @@ TEST_F(AppTest, RunsAtTheTargetRateUntilASignalEndsItCleanly) {
   EXPECT_TRUE(std::filesystem::exists(folder.Path() / "ovanta/ovanta.log"));
 }
 
-// The nickname check is the one thing that looks names up, and it runs only with a host set. A web
-// library that can stop a lookup, as the one here can, is no cause for a warning either way.
+// The nickname check is the one thing that looks names up, and it runs only with a host set; a web
+// library that can stop a lookup is no cause for a warning either way.
 TEST_F(AppTest, ALookupThatCannotBeStoppedIsWarnedOfAtStartWhenNicknamesAreChecked) {
-  for (const bool hasHost : {false, true}) {
+  struct Case {
+    bool hasHost, stops, isWarned;
+  };
+  for (const auto [hasHost, stops, isWarned] : {Case{false, false, false}, Case{false, true, false},
+                                                Case{true, true, false}, Case{true, false, true}}) {
     hasHost ? setenv("OVANTA_CENSOR_HOST", "https://censor.invalid", 1)
             : unsetenv("OVANTA_CENSOR_HOST");
+    stopsNameLookups = stops;
     EXPECT_EQ(Run({"--scene", "Empty"}, [](Client&) {}), 0) << complaint;
-    const bool isWarned = hasHost && !Https::StopsNameLookups();
-    EXPECT_EQ(testing::Matches(testing::Contains(HasSubstr("looks names up in the thread")))(
-                  log.TakeWarnings()),
-              isWarned)
-        << "host " << hasHost;
+    const auto isTold = testing::Contains(HasSubstr("looks names up in the thread"));
+    EXPECT_EQ(testing::Matches(isTold)(log.TakeWarnings()), isWarned)
+        << "host " << hasHost << ", stops " << stops;
     EXPECT_EQ(ReadFile(folder.Path() / "ovanta/ovanta.log").find("looks names up in the thread") !=
                   std::string::npos,
-              isWarned);
+              isWarned)
+        << "host " << hasHost << ", stops " << stops;
   }
   unsetenv("OVANTA_CENSOR_HOST");
 }

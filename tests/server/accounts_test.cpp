@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "server/lobby/old_accounts.h"
 #include "server/log.h"
 #include "server/storage.h"
 #include "server/store/database.h"
@@ -25,6 +26,16 @@ class Accounts : public ServerTest {
     Ovanta::Server::Log::SetClock([this] { return steadyNow; });
   }
   void TearDown() override { Ovanta::Server::Log::SetClock(nullptr); }
+
+  /// A lobby on the test's folder, whose frames the test steps and commits itself.
+  Ovanta::Server::Lobby LocalLobby(const std::string& season) {
+    folder.Write("config/season.json", season);
+    folder.Write("config/game.json", "{}");
+    return Ovanta::Server::Lobby({.dataFolder = folder.Path() / "data",
+                                  .configFolder = folder.Path() / "config",
+                                  .clock = [this] { return now; },
+                                  .steadyClock = [this] { return steadyNow; }});
+  }
 };
 
 constexpr double kDay = 24 * 60 * 60;
@@ -204,14 +215,26 @@ class Peer : public Ovanta::Server::IPeer {
   std::string _address = "127.0.0.1";
 };
 
+/// A change that the disk refuses, as one that fails would: renaming an account "Fail".
+void RefuseTheNameFail(const fs::path& data) {
+  Database(data / "accounts.db")
+      .Execute(
+          "CREATE TRIGGER failing BEFORE UPDATE OF name ON accounts WHEN NEW.name = 'Fail' "
+          "BEGIN SELECT RAISE(ABORT, 'the disk failed'); END");
+}
+
+Wire::JoinReq GrazerJoin(int clientId) {
+  Wire::JoinReq join;
+  join.set_client_id(clientId);
+  join.set_season_mode(1);
+  join.set_mode_level(1);
+  join.mutable_body()->set_type(1);
+  join.mutable_body()->set_structure(Grazer());
+  return join;
+}
+
 TEST_F(Accounts, TellNothingOfAFrameWhoseChangesCannotBeStored) {
-  folder.Write("config/season.json",
-               R"({"waitGamerJoinSecs": 0, "waitGameBeginSecs": 0, "maxTeam": 1})");
-  folder.Write("config/game.json", "{}");
-  Ovanta::Server::Lobby lobby({.dataFolder = folder.Path() / "data",
-                               .configFolder = folder.Path() / "config",
-                               .clock = [this] { return now; },
-                               .steadyClock = [this] { return steadyNow; }});
+  auto lobby = LocalLobby(R"({"waitGamerJoinSecs": 0, "waitGameBeginSecs": 0, "maxTeam": 1})");
   Peer ann;
   Peer eve;
   Peer watcher;
@@ -221,13 +244,7 @@ TEST_F(Accounts, TellNothingOfAFrameWhoseChangesCannotBeStored) {
   eve.Ask(lobby, 1001, Login("eve"));
   watcher.Ask(lobby, 1001, Login("watcher"));
   lobby.Commit();
-  Wire::JoinReq join;
-  join.set_client_id(3);
-  join.set_season_mode(1);
-  join.set_mode_level(1);
-  join.mutable_body()->set_type(1);
-  join.mutable_body()->set_structure(Grazer());
-  watcher.Ask(lobby, 1002, join);
+  watcher.Ask(lobby, 1002, GrazerJoin(3));
   Wire::AnySyncSwitchReq stream;
   stream.set_type(3001);
   stream.set_open(true);
@@ -242,11 +259,7 @@ TEST_F(Accounts, TellNothingOfAFrameWhoseChangesCannotBeStored) {
   }
   ASSERT_FALSE(watcher.frames.empty()) << "The season sends nothing";
   watcher.frames.clear();
-  // A change that the disk refuses, as one that fails would.
-  Database(folder.Path() / "data/accounts.db")
-      .Execute(
-          "CREATE TRIGGER failing BEFORE UPDATE OF name ON accounts WHEN NEW.name = 'Fail' "
-          "BEGIN SELECT RAISE(ABORT, 'the disk failed'); END");
+  RefuseTheNameFail(folder.Path() / "data");
 
   // In one frame: a rename, an account made and logged in to again, what the account holds now,
   // a change that cannot be made, and the season's pushes.
@@ -295,6 +308,79 @@ TEST_F(Accounts, TellNothingOfAFrameWhoseChangesCannotBeStored) {
   ASSERT_TRUE(cat.Answers().at(0).body().UnpackTo(&made));
   EXPECT_TRUE(made.is_new());
   EXPECT_EQ(made.client_id(), 4);
+}
+
+/// What a frame whose changes cannot be stored answers with its error is not kept either, and what
+/// it keeps is told: a seat and a body are the season's, and stand.
+TEST_F(Accounts, AFrameWhoseChangesCannotBeStoredKeepsNothingThatItRefused) {
+  auto lobby = LocalLobby(R"({"waitGamerJoinSecs": 60, "maxTeam": 4})");
+  Peer ann;
+  Peer eve;
+  Peer bob;
+  Peer again;
+  ann.Ask(lobby, 1001, Login("ann"));
+  eve.Ask(lobby, 1001, Login("eve"));
+  bob.Ask(lobby, 1001, Login("bob"));
+  lobby.Commit();
+  for (Peer* peer : {&ann, &eve, &bob}) ASSERT_EQ(peer->Answers().at(0).err_code(), 0);
+  RefuseTheNameFail(folder.Path() / "data");
+  Wire::NameChangeReq failing;
+  failing.set_client_id(2);
+  failing.set_account_name("Fail");
+  // Each frame's changes fail: the rename is the last request, and every answer is held for it.
+  const auto fail = [&] {
+    eve.Ask(lobby, 1014, failing);
+    lobby.Step();
+    testing::internal::CaptureStderr();
+    lobby.Commit();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("were lost"));
+    for (const auto& answer : eve.Answers()) EXPECT_EQ(answer.err_code(), 1103);
+  };
+  Wire::NameChangeReq rename;
+  rename.set_client_id(2);
+  rename.set_account_name("Eve");
+
+  // Ann's first seat, and Bob logging in again on another connection.
+  Wire::JoinReq join = GrazerJoin(1);
+  eve.Ask(lobby, 1014, rename);
+  ann.Ask(lobby, 1002, join);
+  again.Ask(lobby, 1001, Login("bob"));
+  fail();
+  auto answers = ann.Answers();
+  ASSERT_EQ(answers.size(), 1U);
+  EXPECT_EQ(answers[0].err_code(), 0);
+  Wire::JoinResp seat;
+  ASSERT_TRUE(answers[0].body().UnpackTo(&seat));
+  EXPECT_EQ(seat.season_id(), 1);
+  EXPECT_EQ(again.Answers().at(0).err_code(), 1103);
+
+  // The login is undone with its answer; the seat stands, and so does a body added to it.
+  again.Ask(lobby, 1015, Wire::AccountInfoGetReq());
+  Wire::BodyUploadReq upload;
+  upload.set_client_id(1);
+  upload.mutable_body()->set_type(1);
+  upload.mutable_body()->set_structure(Grazer());
+  eve.Ask(lobby, 1014, rename);
+  ann.Ask(lobby, 1006, upload);
+  fail();
+  EXPECT_EQ(again.Answers().at(0).err_code(), 1001);
+  answers = ann.Answers();
+  ASSERT_EQ(answers.size(), 1U);
+  EXPECT_EQ(answers[0].err_code(), 0);
+  Wire::BodyGetReq body;
+  body.set_client_id(1);
+  body.set_season_id(1);
+  body.set_body_index(1);
+  ann.Ask(lobby, 1007, body);
+  join.clear_body();
+  ann.Ask(lobby, 1002, join);
+  lobby.Commit();
+  for (const auto& answer : ann.Answers()) EXPECT_EQ(answer.err_code(), 0);
+  // The seat's account is marked as having played, with the commit after the one that failed.
+  Database database(folder.Path() / "data/accounts.db");
+  auto played = database.Prepare("SELECT has_played FROM accounts WHERE id = 1");
+  ASSERT_TRUE(played.Step());
+  EXPECT_EQ(played.Integer(0), 1);
 }
 
 TEST_F(Accounts, ImportTheOldFilesOnceAndKeepEveryAccountTheyHoldWhole) {
@@ -432,6 +518,51 @@ TEST_F(Accounts, ImportWhatADamagedOldFileStillHoldsWithoutGivingAnIdTwice) {
   }
 }
 
+/// Whatever one byte of the old file turned into, it costs at most the account whose lines hold it,
+/// and every other account is read whole under its own id.
+TEST_F(Accounts, ADamagedByteOfTheOldFileCostsAtMostItsOwnAccount) {
+  constexpr int kCount = 4;
+  const std::string file = OldFile(kCount);
+  // Each account's lines, from the indentation of its opening to its closing bracket.
+  std::vector<std::pair<std::size_t, std::size_t>> lines;
+  for (auto at = file.find("\n  {"); at != std::string::npos; at = file.find("\n  {", at + 1)) {
+    lines.emplace_back(at + 1, file.find("\n  }", at) + 4);
+  }
+  ASSERT_EQ(std::ssize(lines), kCount);
+  std::vector<std::string> wrong;
+  testing::internal::CaptureStderr();
+  for (std::size_t at = 0; at < file.size(); ++at) {
+    for (const char byte : {'{', '}', '\n', ',', '"', 'x'}) {
+      if (file[at] == byte) continue;
+      std::string damaged = file;
+      damaged[at] = byte;
+      folder.Write("data/accounts.json", damaged);
+      const auto accounts = Ovanta::Server::ReadOldAccounts(folder.Path() / "data").value();
+      const auto holder = std::ranges::find_if(
+          lines, [&](const auto& span) { return span.first <= at && at < span.second; });
+      const auto own = holder == lines.end() ? 0 : 1 + (holder - lines.begin());
+      const auto describe = [&](std::ptrdiff_t id) {
+        return fmt::format("byte {} as {:?}: account {} is {:?} {:?} {}", at, byte, id,
+                           accounts[id - 1].key, accounts[id - 1].name, accounts[id - 1].score);
+      };
+      if (std::ssize(accounts) < kCount) wrong.push_back(fmt::format("byte {}: too few", at));
+      for (std::ptrdiff_t id = 1; id <= std::min<std::ptrdiff_t>(std::ssize(accounts), kCount);
+           ++id) {
+        const auto& account = accounts[id - 1];
+        const bool isWhole = account.key == fmt::format("device {}", id) &&
+                             account.name == fmt::format("Fish {}", id) && account.score == 10 * id;
+        // The account that holds the byte may be lost, or read with the byte in its name.
+        if (!isWhole && id != own) wrong.push_back(describe(id));
+      }
+      for (auto id = kCount + 1; id <= std::ssize(accounts); ++id) {
+        if (!accounts[id - 1].key.empty()) wrong.push_back(describe(id));
+      }
+    }
+  }
+  testing::internal::GetCapturedStderr();
+  EXPECT_THAT(wrong, testing::IsEmpty());
+}
+
 /// As a start that stopped between the import and setting the files aside leaves them, or as an
 /// operator may copy them back.
 TEST_F(Accounts, SetAsideOldFilesFoundBesideTheDatabaseUnread) {
@@ -514,6 +645,36 @@ TEST_F(Accounts, AFullServerIsWarnedOfOnceTheLogHasRoomForIt) {
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::ranges::count(log, '\n'), 11) << log;
   EXPECT_THAT(log, testing::HasSubstr("most accounts, 1"));
+}
+
+/// An address turned away for making too many accounts is warned of once each time it reaches the
+/// limit, and only once the log has room for the line.
+TEST_F(Accounts, AnAddressThatMakesTooManyAccountsIsWarnedOfOnceEachTime) {
+  Start();
+  const std::string warning = "127.0.0.1 made 30 accounts within a minute";
+  const auto fill = [&](int from) {
+    for (int i = from; i < from + 30; ++i) Connect().Login(fmt::format("device {}", i));
+  };
+  fill(0);
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 10; ++i) Ovanta::Server::Log::Warn("Other news");
+  auto& script = Connect();
+  EXPECT_EQ(script.ErrorOf(1001, Login("more")), 1001);
+  steadyNow += std::chrono::seconds(6);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(script.ErrorOf(1001, Login("more")), 1001);
+  std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::ranges::count(log, '\n'), 11) << log;
+  EXPECT_THAT(log, testing::HasSubstr(warning + ", and makes no more for a while (1 lines before"));
+
+  // A minute later it may make them again, and is warned again at the limit.
+  steadyNow += std::chrono::minutes(1);
+  fill(100);
+  testing::internal::CaptureStderr();
+  auto& later = Connect();
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(later.ErrorOf(1001, Login("more")), 1001);
+  log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+  EXPECT_THAT(log, testing::HasSubstr(warning));
 }
 
 /// Makes many accounts, as a crowd would over a long time, and times what a million would cost: in

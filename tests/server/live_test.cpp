@@ -393,7 +393,9 @@ int ExpectEverySecondsFramesWhile(const std::vector<Flooder>& flooders) {
   if (isMeasured) {
     fmt::print("Frames in each second of the flood: {}\n", fmt::join(flooded, " "));
     EXPECT_GE(fewest, 28);
-    return 0;
+    // A program elsewhere keeps its frame clock to itself, so its frames are those the watcher saw.
+    return LiveServer::IsElsewhere() ? std::reduce(flooded.begin(), flooded.end())
+                                     : server.Stepped().count - start.count;
   }
   const double rate = server.FramesPerSecondSince(start);
   fmt::print(
@@ -435,6 +437,7 @@ TEST(Live, EverySeasonKeepsItsFramesWhileThreeConnectionsFlood) {
             until);
       },
   });
+  ASSERT_GT(frames, 0);
   fmt::print("Answers a frame: {:.1f} {:.1f} {:.1f}\n", 1.0 * answers[0] / frames,
              1.0 * answers[1] / frames, 1.0 * answers[2] / frames);
   // The check that fails when serving a request is slow: each flooder is owed 16 answers in every

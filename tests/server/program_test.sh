@@ -76,9 +76,12 @@ grep -qxE "$stamp $folder/spelt/season.json: roundTyme is not a setting, and lef
 grep -qxE "$stamp Stopping on SIGHUP" "$folder/spelt.err"
 [[ $(wc -l <"$folder/spelt.err") == 2 ]]
 
-# A data folder given relative to where the server starts is printed whole.
+# A data folder given relative to where the server starts is printed whole, and so is it when a
+# second server is refused it.
 serve relative bash -c 'cd "$1" && exec "$2" --port 0 --data-dir ./here/../relative' - "$folder" \
   "$program"
+(cd "$folder" && data=./here/../relative fails 4 --port 0)
+grep -q "data folder $(cd "$folder" && pwd -P)/relative;" "$folder/errors"
 kill -TERM $served
 wait $served
 grep -qx "Data folder: $(cd "$folder" && pwd -P)/relative" "$folder/relative.out"

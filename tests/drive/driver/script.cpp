@@ -8,9 +8,12 @@
 #include <memory>
 #include <sstream>
 
+#include <GLES3/gl3.h>
+
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
+#include "engine/render/gl/gl_object.h"
 #include "engine/system/files.h"
 #include "engine/tasks/waits.h"
 #include "engine/text/formats.h"
@@ -45,9 +48,16 @@ Task<bool> Within(float seconds, std::function<bool()> condition) {
   co_return condition();
 }
 
+/// Lets the device draw every frame that it has been handed. A game that runs ahead of the
+/// device has handed over frames that nobody has seen yet, and those must count in neither span.
+void FinishDrawing() {
+  if (Gl::HasContext()) glFinish();
+}
+
 /// Counts the frames drawn over a span of real time, and the longest gap between two of them.
 Task<> MeasurePace(std::string arguments) {
   const auto [seconds, label] = Split(arguments);
+  FinishDrawing();
   struct Pace {
     Clock::time_point start = Clock::now();
     Clock::time_point last = start;
@@ -62,7 +72,9 @@ Task<> MeasurePace(std::string arguments) {
     pace->longest = std::max(pace->longest, now - std::exchange(pace->last, now));
     return now >= end;
   });
-  const std::chrono::duration<double> span = pace->last - pace->start;
+  FinishDrawing();
+  pace->longest = std::max(pace->longest, Clock::now() - pace->last);
+  const std::chrono::duration<double> span = Clock::now() - pace->start;
   const std::chrono::duration<double, std::milli> longest = pace->longest;
   const auto frames = static_cast<double>(Time::FrameCount() - pace->firstFrame);
   std::cout << std::fixed << std::setprecision(1) << "pace " << label << ": "

@@ -8,7 +8,7 @@
 ///     point OBJECT         moves it onto the active object at that path of names
 ///     key NAME [TIMES]     presses and releases a key, such as Backspace
 ///     down, up, wheel N, type TEXT, sleep SECONDS
-///     pace SECONDS LABEL   waits, then prints the frames a second and the longest frame
+///     pace SECONDS LABEL   waits, then prints the frames drawn a second and the longest frame
 ///     shot FILE            saves a PNG
 ///     texts                prints every visible text, one a line
 #pragma once
