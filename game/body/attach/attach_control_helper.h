@@ -17,6 +17,9 @@ class IAttachControlHelper {
   virtual std::optional<Metadata::AttachMetadata> Serialize() = 0;
   /// Whether it follows the pointer, on no place of the body, and so is not yet the creature's.
   virtual bool IsInHand() const { return false; }
+  /// Whether the player brings it in from the catalogue, rather than holding it taken from the
+  /// body.
+  virtual bool IsBroughtIn() const { return false; }
   /// Poses it, and its copy, on the body as the body is posed now, rather than late in the frame.
   virtual void PoseNow() {}
 };

@@ -2,8 +2,10 @@
 
 #include "engine/physics/collider.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "game/body/attach/attach_pointer.h"
+#include "game/body/skin/model_util.h"
 
 namespace Ovanta::Body {
 
@@ -26,7 +28,11 @@ Util::IAnimator& AttachEntry::Animator() const {
   return *_wrapper;
 }
 
-void AttachEntry::MouseDrag() const { MouseDrag(GetTransform().Position()); }
+void AttachEntry::MouseDrag(Vector2 pressedAt) const {
+  const Vector3 base = GetTransform().Position();
+  const Vector3 pointer = ModelUtil::ScreenToWorldPoint(*Camera::Main(), base, pressedAt);
+  MouseDrag(Vector3(Vector2(base - pointer), 0));
+}
 
 void AttachEntry::SetTouchable(bool touchable) {
   GetComponent<Collider>()->SetEnabled(touchable);

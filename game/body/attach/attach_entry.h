@@ -24,8 +24,10 @@ class AttachEntry final : public Component,
   /// Throws unless it came from its pool.
   Util::IAnimator& Animator() const;
 
-  void MouseDrag() const;
-  void MouseDrag(Vector3 position) const { OnMouseDrag(position); }
+  /// Takes it by the point of the screen where the press began.
+  void MouseDrag(Vector2 pressedAt) const;
+  /// `held` runs from the pointer to the part's base, in the world, as the press found it.
+  void MouseDrag(Vector3 held) const { OnMouseDrag(held); }
   /// When it is not, the pointer reaches the body behind it.
   void SetTouchable(bool touchable);
   void SetHighlighted(bool highlighted) const;
@@ -50,6 +52,7 @@ class AttachEntry final : public Component,
   Ref<Engine::Animator> animator;
   Ref<ColorableMaterial> colorableMaterial;
 
+  /// In every frame of a drag of it, with where it is held.
   Event<Vector3> OnMouseDrag;
   Event<bool> OnSelectStateChange;
 

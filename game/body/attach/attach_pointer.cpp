@@ -19,7 +19,7 @@ void AttachPointer::OnMouseDrag() {
     const Ref<AttachEntry> entry = GetComponent<AttachEntry>();
     // What is in the player's hand can be scaled, and the body's handles give way to it.
     if (!std::exchange(_isDragging, true)) Selection::Select(entry);
-    entry->MouseDrag();
+    entry->MouseDrag(_pressedAt);
   }
 }
 

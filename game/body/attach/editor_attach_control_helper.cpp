@@ -56,6 +56,10 @@ bool EditorAttachControlHelper::IsInHand() const {
   return contactor && Placement().IsMouseDragging() && !Placement().IsAttached();
 }
 
+bool EditorAttachControlHelper::IsBroughtIn() const {
+  return contactor && Placement().IsMouseDragging() && !Placement().IsTakenFromTheBody();
+}
+
 DynamicBodyContactor& EditorAttachControlHelper::Placement() const {
   auto* placement = dynamic_cast<DynamicBodyContactor*>(contactor.get());
   if (placement == nullptr) throw std::bad_cast();

@@ -13,6 +13,7 @@ class EditorAttachControlHelper final : public AttachControlHelperBase {
   void Initialize(AttachController& part, const AttachBuildContext& context) override;
   std::optional<Metadata::AttachMetadata> Serialize() override;
   bool IsInHand() const override;
+  bool IsBroughtIn() const override;
 
  private:
   void StartInHand();

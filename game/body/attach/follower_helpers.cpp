@@ -2,7 +2,6 @@
 
 #include "game/body/body_controller.h"
 #include "game/body/placement/following_contactors.h"
-#include "game/body/skin/model_util.h"
 
 namespace Ovanta::Body {
 
@@ -45,10 +44,8 @@ void MirrorAttachControlHelper::PassInputToOrigin() {
   const auto select = [this](bool selected) {
     if (selected) Selection::Select(_origin);
   };
-  const auto drag = [this](Vector3 position) {
-    const Transform& axis = body->GetTransform();
-    _origin->MouseDrag(ModelUtil::MirrorPointOnAxis(position, axis.Position(), axis.Up()));
-  };
+  // Held by the copy, the pointer lies on the copy's side, where the part follows it mirrored.
+  const auto drag = [this](Vector3 held) { _origin->MouseDrag(held); };
   subscriptions.Add(entry->OnSelectStateChange.Subscribe({this, select}));
   subscriptions.Add(entry->OnMouseDrag.Subscribe({this, drag}));
   subscriptions.Add(_origin->OnSelectStateChange.Subscribe({entry, &AttachEntry::SetHighlighted}));

@@ -93,12 +93,6 @@ void BiologyEditor::FitBody(Vector2 room) {
   // While the pointer is held, the creature may only shrink, so that a part in the player's hand
   // never reaches over the controls.
   const bool isHeld = Input::Instance().IsMouseHeld();
-  if (!isHeld) {
-    _isHeldOnTheBody.reset();
-  } else if (!_isHeldOnTheBody) {
-    // Where the press began: on the creature in its room, or on the controls around it.
-    _isHeldOnTheBody = FreeArea().Contains(Input::Instance().MousePosition());
-  }
   _isRefitting = _isRefitting || room != _room;
   _room = room;
   // Baking every skin costs more than a frame should, and the creature mostly holds still.
@@ -141,7 +135,11 @@ bool BiologyEditor::ShrinkAboutThePointer(float fitting, const Rect& room) {
       Vector2(ModelUtil::ScreenToWorldPoint(*Camera::Main(), _body->Position(),
                                             Input::Instance().MousePosition())) -
       _roomCentre;
-  const bool isOnTheBody = _isHeldOnTheBody.value_or(false);
+  // Judged by where the part came from, not by where the press began: the creature may reach a
+  // little past its room while it is held, and a part taken there is still the body's.
+  const bool isOnTheBody = std::ranges::none_of(_body->Attaches(), [](const auto& part) {
+    return part->Helper() && part->Helper()->IsBroughtIn();
+  });
   if (isOnTheBody && !room.Contains(pointer)) return false;
   const Vector2 about = glm::clamp(pointer, room.Min(), room.Max());
   const auto [low, high] = _extent;

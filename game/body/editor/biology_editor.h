@@ -97,8 +97,6 @@ class BiologyEditor final : public Component, public Tasks::ICompleteHandler<Edi
   std::pair<Vector2, Vector2> _extent;
   /// From the plate to the body's centre.
   Vector2 _shift;
-  /// While the pointer is held, whether it was pressed within the room, on the creature.
-  std::optional<bool> _isHeldOnTheBody;
   bool _isScaleMode = false;
   bool _isDone = false;
   EditChange _result;

@@ -73,10 +73,23 @@ void DynamicBodyContactor::Contact(const Ref<AttachEntry>& entry) {
   _defaultNormal = _transform->Up();
   _pointDetector = PointDetectorFor(entry->attachDirection);
   _shape = &MeasuredSweptShape(entry->attachType);
-  _drags = entry->OnMouseDrag.Subscribe({this, [this](Vector3) { StartDragging(); }});
+  _drags = entry->OnMouseDrag.Subscribe({this, &DynamicBodyContactor::TakeFromTheBody});
   _bakes = EventSystem::Subscribe<>(*Game::Events(),
                                     Events::GlobalEvents::Keys::BiologyEditorBodyMeshChanged,
                                     {this, &DynamicBodyContactor::OnAnyBodyBaked});
+}
+
+void DynamicBodyContactor::StartDragging() {
+  _isMouseDragging = true;
+  _isTakenFromTheBody = false;
+  _held = {};
+}
+
+void DynamicBodyContactor::TakeFromTheBody(Vector3 held) {
+  // Heard in every frame of the drag; the hold is the press's, at the size the body had then.
+  if (std::exchange(_isMouseDragging, true)) return;
+  _isTakenFromTheBody = true;
+  _held = held / ModelUtil::DrawnScale(_body->GetTransform());
 }
 
 void DynamicBodyContactor::OnAnyBodyBaked() {
@@ -175,6 +188,7 @@ void DynamicBodyContactor::ScaleToClear(float clear, float reaching) const {
 
 TransformInfo DynamicBodyContactor::Release() {
   _isMouseDragging = false;
+  _isTakenFromTheBody = false;
   _shapeKeptClear = _body->BlendShapeWeights();
   const TransformInfo pose = TransformInfo::CopyFrom(*_transform);
   if (!_isAttached) _callbacks.onDetach();
@@ -183,8 +197,11 @@ TransformInfo DynamicBodyContactor::Release() {
 
 TransformInfo DynamicBodyContactor::FollowPointer() {
   const float drawn = ModelUtil::DrawnScale(_body->GetTransform());
-  const Vector3 pointer = ModelUtil::ScreenToWorldPoint(
-      *Camera::Main(), _body->Position() + kPointerLift * drawn, Input::Instance().MousePosition());
+  // The creature may shrink while the part is held, about the pointer, and the hold with it.
+  const Vector3 pointer =
+      ModelUtil::ScreenToWorldPoint(*Camera::Main(), _body->Position() + kPointerLift * drawn,
+                                    Input::Instance().MousePosition()) +
+      _held * drawn;
   const std::optional<RaycastHit> hit = _pointDetector(pointer, _body->GetTransform());
   _isAttached = hit && glm::distance(hit->point, pointer) < _entry->maxAdsorbDistance * drawn;
   if (!_isAttached) {

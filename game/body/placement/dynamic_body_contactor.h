@@ -46,7 +46,8 @@ class DynamicBodyContactor final : public Trackable,
   void Decontact() override;
   void OnAttachEvent(const IAttachEventArg& arg) override;
 
-  void StartDragging() { _isMouseDragging = true; }
+  /// Brought in from the catalogue, it comes with its base under the pointer.
+  void StartDragging();
   /// Puts the part there at once; a fused part has no copy shown.
   void RestOn(VirtualVertex vertex, bool isFuse);
   /// Binds the part anew where it is, with the body's present shape as the base.
@@ -55,6 +56,8 @@ class DynamicBodyContactor final : public Trackable,
 
   bool IsAttached() const { return _isAttached; }
   bool IsMouseDragging() const { return _isMouseDragging; }
+  /// Whether it is in the hand, taken from the body rather than from the catalogue.
+  bool IsTakenFromTheBody() const { return _isMouseDragging && _isTakenFromTheBody; }
   /// Whether it lies on the body's axis, where it needs no mirror copy.
   bool IsFuse() const { return _isFuse; }
   const VirtualVertex& Vertex() const { return _vertex; }
@@ -62,6 +65,10 @@ class DynamicBodyContactor final : public Trackable,
  private:
   /// Any body, not only its own: the part is bound anew, unbound or not.
   void OnAnyBodyBaked();
+  /// `held` runs from the pointer to the part's base, in the world, as the press found it. Taken
+  /// from the body, the part keeps it for the whole drag, so that it moves with the pointer rather
+  /// than jumping to it.
+  void TakeFromTheBody(Vector3 held);
   void ApplyZoom() const;
   /// Scales the part to about the largest size between the two at which it clears its copy.
   void ScaleToClear(float clear, float reaching) const;
@@ -96,6 +103,9 @@ class DynamicBodyContactor final : public Trackable,
 
   bool _isAttached = false;
   bool _isMouseDragging = false;
+  bool _isTakenFromTheBody = false;
+  /// From the pointer to the base while in the hand, at the body's drawn size of one.
+  Vector3 _held{};
   bool _isFuse = false;
   VirtualVertex _vertex;
   /// The outline of the space it sweeps through, shared by its kind.

@@ -1,4 +1,5 @@
 #include "engine/input/input_event.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -535,6 +536,91 @@ TEST_F(EditorTest, AGrownPairDraggedTowardAnEdgeStaysOnTheBody) {
     EXPECT_TRUE(room.Encloses(Rect::FromCorners(low + 1.0F, high - 1.0F)));
     EXPECT_GT(std::max((high.x - low.x) / room.width, (high.y - low.y) / room.height), 0.9F);
     if (&path == &paths[0]) Screenshot("editor-grown-pair-on-the-tail");
+    Helper()->Close();
+    ExpectClosed();
+  }
+}
+
+// Taken far from its base, a part moves with the pointer rather than jumping to it, so that it
+// never leaves the body: let go where it was pressed, it stays, and nothing is refunded. A pair
+// joined on the tail hangs far below it, and a side pair grown large reaches far out.
+TEST_F(EditorTest, APartTakenByItsFarEndStaysWhereItIsLetGo) {
+  struct Case {
+    const char* name;
+    int grown;
+    bool joinedOnTheTail;
+    /// Each move of the pointer, in pixels.
+    Vector2 step;
+  };
+  const Case cases[] = {
+      {"a pair joined on the tail, moved down", 20, true, {0, -3}},
+      {"a grown side pair, moved toward the body", 12, false, {3, 0}},
+  };
+  const auto fromTop = [](float x, float y) { return Vector2(x, 960 - y); };
+  const Camera& camera = *Camera::Main();
+  const auto entries = [] {
+    return TheBody()->GetSceneObject().GetComponentsInChildren<Body::AttachEntry>();
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Open(2500);
+    Drag(ScreenPointOf(*Find("Parts/qi")), fromTop(238, 560));
+    player.Click(fromTop(165, 540));
+    for (int notch = 0; notch < test.grown; ++notch) Wheel(Engine::kWheelNotch);
+    if (test.joinedOnTheTail) {
+      Vector2 pointer = fromTop(225, 540);
+      player.Press(pointer);
+      for (int step = 0; step < 20 && entries().size() != 1; ++step) {
+        pointer += Vector2(2, -5);
+        player.MoveTo(pointer);
+      }
+      player.Release();
+      Step(3);
+      ASSERT_THAT(entries(), SizeIs(1)) << "joined on the tail";
+    }
+    ASSERT_THAT(TheBody()->Attaches(), SizeIs(1));
+    StepSeconds(0.5F);
+    const std::string dna = Dna();
+
+    // The farthest point of the part from its base where a press takes the part itself.
+    std::optional<Vector2> far;
+    Ref<Transform> held;
+    float farthest = 0;
+    for (const Ref<Body::AttachEntry>& entry : entries()) {
+      const Vector2 base(camera.WorldToScreenPoint(entry->GetTransform().Position()));
+      Body::ForEachShownVertex(entry->GetSceneObject().GetComponentsInChildren<Renderer>(),
+                               Body::BlownOff::Counted, [&](Vector3 world) {
+                                 const Vector2 point = glm::mix(
+                                     base, Vector2(camera.WorldToScreenPoint(world)), 0.9F);
+                                 const auto hit = Physics::Raycast(camera.ScreenPointToRay(point));
+                                 if (glm::distance(point, base) <= farthest || !hit ||
+                                     &hit->collider->GetSceneObject() != &entry->GetSceneObject()) {
+                                   return;
+                                 }
+                                 farthest = glm::distance(point, base);
+                                 far = point;
+                                 held = &entry->GetTransform();
+                               });
+    }
+    ASSERT_TRUE(far);
+    ASSERT_GT(farthest, 40) << "far from its base";
+    const auto baseOnScreen = [&] { return Vector2(camera.WorldToScreenPoint(held->Position())); };
+    const Vector2 base = baseOnScreen();
+
+    player.Press(*far);
+    constexpr int kSteps = 5;
+    for (int step = 1; step <= 2 * kSteps; ++step) {
+      const int out = step <= kSteps ? step : 2 * kSteps - step;
+      player.MoveTo(*far + test.step * static_cast<float>(out));
+      EXPECT_LE(glm::distance(baseOnScreen(), base), glm::length(test.step) * kSteps + 2)
+          << "never jumps to the pointer, at " << step;
+    }
+    player.Release();
+    Step(3);
+    EXPECT_THAT(TheBody()->Attaches(), SizeIs(1));
+    EXPECT_EQ(Dna(), dna);
+    EXPECT_THAT(Tips(), testing::Not(Contains("+80")));
+    EXPECT_TRUE(Near(baseOnScreen(), base, 2));
     Helper()->Close();
     ExpectClosed();
   }
