@@ -23,6 +23,7 @@
 #include "game/flow/summary/summary_page.h"
 #include "game/flow/widgets/body_stand.h"
 #include "game/net/cache/client_cache.h"
+#include "game/world/drivers/actor_data_driver.h"
 #include "game/world/playground/play_ground_controller.h"
 #include "game/world/properties/property_template.h"
 #include "tests/game/flow/flow_fixture.h"
@@ -208,24 +209,41 @@ TEST_P(FirstFramesTest, FromTheFirstFrameOfPlayNoFigureReadsZeroAndEveryLabelIsW
   Press("EditorPanelDna/Frame/Design");
   Play(1);
   Game::Make<EditMode::BiologyEditor>()->FinishEditBody(true);
+  // Play is drawn beneath the preparation page until its panel is up, and only then seen.
   PlayUntil(IsPlayShown);
+  while (!Shown<GamingPanel>()) {
+    ASSERT_TRUE(Shown<UiPreparationAreaPage>()) << "Play is seen without its panel";
+    PlayUntil([stepped = false]() mutable { return std::exchange(stepped, true); });
+  }
 
   const double start = Time::Seconds();
   int labels = 0;
-  int framesWithFigures = 0;
+  std::optional<int> firstWithFigures;
   std::set<std::string> names;
+  const auto creaturesInTheSea = [] {
+    const auto ground = Scene::Instance().FindComponents<GamePlay::PlayGroundController>().front();
+    return std::ranges::count_if(ground->Drivers(), [](const auto& entry) {
+      return std::dynamic_pointer_cast<GamePlay::DataDriven::ActorDataDriver>(entry.second) !=
+             nullptr;
+    });
+  };
   for (int frame = 0; !Time::HasReached(start + 3); ++frame) {
     const auto panels = Scene::Instance().FindComponents<GamingPanel>();
     SCOPED_TRACE(fmt::format("In frame {} of play", frame));
-    if (!panels.empty()) {
-      const Testing::LabelsSeen seen = Testing::LookAtLabels(*panels.front(), Vector2(window));
-      labels += seen.shown;
-      EXPECT_THAT(seen.faults, testing::IsEmpty());
-      EXPECT_NE(TextAt("Clock/Time"), "00:00");
-      EXPECT_THAT(TextAt("Dna/Amount"), testing::Not(testing::MatchesRegex(".*/ *0")));
-    }
-    if (Scene::Instance().Find("Creature/Figures")) {
-      ++framesWithFigures;
+    // Every frame of play, from its first, shows its panel with the season's clock over a sea that
+    // holds creatures.
+    ASSERT_THAT(panels, testing::Not(testing::IsEmpty())) << "Play is shown without its panel";
+    EXPECT_GT(creaturesInTheSea(), 0) << "The sea is empty";
+    const Testing::LabelsSeen seen = Testing::LookAtLabels(*panels.front(), Vector2(window));
+    labels += seen.shown;
+    EXPECT_THAT(seen.faults, testing::IsEmpty());
+    EXPECT_THAT(TextAt("Clock/Time"), testing::MatchesRegex("[0-9][0-9]:[0-9][0-9]"));
+    EXPECT_NE(TextAt("Clock/Time"), "00:00");
+    EXPECT_THAT(TextAt("Dna/Amount"), testing::Not(testing::MatchesRegex(".*/ *0")));
+    const bool figuresShown = static_cast<bool>(Scene::Instance().Find("Creature/Figures"));
+    EXPECT_EQ(figuresShown, !FiguresOfTheFollowed().empty()) << "The figures show once known";
+    if (figuresShown) {
+      if (!firstWithFigures) firstWithFigures = frame;
       const auto figures = FiguresOfTheFollowed();
       ASSERT_THAT(figures, testing::SizeIs(5)) << "Shown before the body is known";
       for (const auto& [figure, value] : figures) {
@@ -244,7 +262,8 @@ TEST_P(FirstFramesTest, FromTheFirstFrameOfPlayNoFigureReadsZeroAndEveryLabelIsW
     for (const auto& [id, member] : Game::Cache()->Players()) names.insert(member->playerName);
     PlayUntil([stepped = false]() mutable { return std::exchange(stepped, true); });
   }
-  EXPECT_GT(framesWithFigures, 60) << "The figures come with the first frames";
+  // The followed creature's body is fetched before play is shown.
+  EXPECT_EQ(firstWithFigures, 0) << "The figures come with the first frame";
   EXPECT_GT(labels, 90) << "Labels are shown at all";
   if (std::string_view(language) == "zh") {
     EXPECT_TRUE(std::ranges::any_of(names, [](const std::string& name) {
