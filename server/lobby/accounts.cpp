@@ -99,7 +99,11 @@ Accounts::Accounts(const fs::path& folder, int mostAccounts)
       _mostAccounts(mostAccounts),
       _find(_database.Prepare("SELECT id FROM accounts WHERE key = ?")),
       _read(_database.Prepare("SELECT name, score, has_played FROM accounts WHERE id = ?")),
-      _insert(_database.Prepare("INSERT INTO accounts (key, last_seen) VALUES (?, ?)")),
+      // Past every id given out, also those of accounts whose commit failed, which the database
+      // forgot with them: a client may still hold one.
+      _insert(_database.Prepare(
+          "INSERT INTO accounts (id, key, last_seen) VALUES (max(?1, 1 + coalesce((SELECT seq FROM "
+          "sqlite_sequence WHERE name = 'accounts'), 0)), ?2, ?3)")),
       _recycle(_database.Prepare(
           "DELETE FROM accounts WHERE id = (SELECT id FROM accounts WHERE name = '' AND score = 0 "
           "AND has_played = 0 AND last_seen <= ? ORDER BY last_seen, id LIMIT 1) RETURNING id")),
@@ -135,8 +139,9 @@ std::optional<Accounts::Made> Accounts::Create(const std::string& key, double no
     --_count;
   }
   Make([&] {
-    _insert.BindBlob(1, Digest(key)).Bind(2, seconds).Run();
+    _insert.Bind(1, _highestGiven + 1).BindBlob(2, Digest(key)).Bind(3, seconds).Run();
     made.id = static_cast<int>(_database.LastId());
+    _highestGiven = std::max(_highestGiven, made.id);
   });
   ++_count;
   return made;

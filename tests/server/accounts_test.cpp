@@ -267,11 +267,10 @@ TEST_F(Accounts, TellNothingOfAFrameWhoseChangesCannotBeStored) {
   testing::internal::CaptureStderr();
   lobby.Commit();
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("were lost"));
-  // The account's earlier connection was closed when it logged in again.
-  EXPECT_TRUE(cat.isClosed);
-  cat.isClosed = false;
-  for (Peer* peer : {&ann, &again, &eve}) {
-    SCOPED_TRACE(peer == &ann ? "ann" : peer == &again ? "again" : "eve");
+  // The account that its earlier connection was closed for is gone, so the connection stays.
+  EXPECT_FALSE(cat.isClosed);
+  for (Peer* peer : {&ann, &cat, &again, &eve}) {
+    SCOPED_TRACE(peer == &ann ? "ann" : peer == &cat ? "cat" : peer == &again ? "again" : "eve");
     const auto answers = peer->Answers();
     EXPECT_FALSE(answers.empty());
     for (const auto& answer : answers) {
@@ -279,9 +278,9 @@ TEST_F(Accounts, TellNothingOfAFrameWhoseChangesCannotBeStored) {
       EXPECT_FALSE(answer.has_body());
     }
   }
-  // Pushes cannot be taken back, so the watcher logs in afresh.
-  EXPECT_TRUE(watcher.isClosed);
-  EXPECT_TRUE(watcher.frames.empty());
+  // A push tells of the season alone, and stands.
+  EXPECT_FALSE(watcher.isClosed);
+  EXPECT_FALSE(watcher.frames.empty());
 
   // Nothing of the frame was kept, and nobody is logged in to what is gone.
   again.Ask(lobby, 1015, Wire::AccountInfoGetReq());
@@ -295,7 +294,8 @@ TEST_F(Accounts, TellNothingOfAFrameWhoseChangesCannotBeStored) {
   Wire::LoginResp made;
   ASSERT_TRUE(cat.Answers().at(0).body().UnpackTo(&made));
   EXPECT_TRUE(made.is_new());
-  EXPECT_EQ(made.client_id(), 4);
+  // The id that the lost account was given is never given again.
+  EXPECT_EQ(made.client_id(), 5);
 }
 
 /// What a frame whose changes cannot be stored answers with its error is not kept either, and what
@@ -369,6 +369,123 @@ TEST_F(Accounts, AFrameWhoseChangesCannotBeStoredKeepsNothingThatItRefused) {
   auto played = database.Prepare("SELECT has_played FROM accounts WHERE id = 1");
   ASSERT_TRUE(played.Step());
   EXPECT_EQ(played.Integer(0), 1);
+}
+
+Wire::NameChangeReq NameChange(int clientId, const std::string& name) {
+  Wire::NameChangeReq rename;
+  rename.set_client_id(clientId);
+  rename.set_account_name(name);
+  return rename;
+}
+
+/// A seat taken in a frame whose changes cannot be stored is the stored account's, under its stored
+/// name, and there is none for an account or a login that was lost; nor is an id given twice.
+TEST_F(Accounts, AFrameWhoseChangesCannotBeStoredSeatsOnlyStoredAccounts) {
+  auto lobby = LocalLobby(R"({"waitGamerJoinSecs": 60, "maxTeam": 6})");
+  Peer ann;
+  Peer eve;
+  Peer bob;
+  ann.Ask(lobby, 1001, Login("ann"));
+  eve.Ask(lobby, 1001, Login("eve"));
+  bob.Ask(lobby, 1001, Login("bob"));
+  lobby.Commit();
+  for (Peer* peer : {&ann, &eve, &bob}) ASSERT_EQ(peer->Answers().at(0).err_code(), 0);
+  RefuseTheNameFail(folder.Path() / "data");
+
+  // Ann renames and joins; cat is made and joins; bob logs in on a new connection and joins.
+  Peer cat;
+  Peer again;
+  ann.Ask(lobby, 1014, NameChange(1, "Ann"));
+  ann.Ask(lobby, 1002, GrazerJoin(1));
+  cat.Ask(lobby, 1001, Login("cat"));
+  cat.Ask(lobby, 1002, GrazerJoin(4));
+  again.Ask(lobby, 1001, Login("bob"));
+  again.Ask(lobby, 1002, GrazerJoin(3));
+  eve.Ask(lobby, 1014, NameChange(2, "Fail"));
+  lobby.Step();
+  testing::internal::CaptureStderr();
+  lobby.Commit();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("were lost"));
+  auto answers = ann.Answers();
+  ASSERT_EQ(answers.size(), 2U);
+  EXPECT_EQ(answers[0].err_code(), 1103);
+  ASSERT_EQ(answers[1].err_code(), 0);
+  Wire::JoinResp seat;
+  ASSERT_TRUE(answers[1].body().UnpackTo(&seat));
+  EXPECT_EQ(seat.member().species_name(), "");
+  EXPECT_THAT(seat.joined_client_ids(), testing::ElementsAre(1));
+  for (Peer* peer : {&cat, &again}) {
+    SCOPED_TRACE(peer == &cat ? "cat" : "again");
+    answers = peer->Answers();
+    ASSERT_EQ(answers.size(), 2U);
+    for (const auto& answer : answers) EXPECT_EQ(answer.err_code(), 1103);
+  }
+
+  // Bob takes the seat that was refused; a newcomer gets an id that nobody was told of.
+  Peer dog;
+  again.Ask(lobby, 1001, Login("bob"));
+  again.Ask(lobby, 1002, GrazerJoin(3));
+  dog.Ask(lobby, 1001, Login("dog"));
+  dog.Ask(lobby, 1002, GrazerJoin(5));
+  lobby.Commit();
+  answers = dog.Answers();
+  ASSERT_EQ(answers.size(), 2U);
+  Wire::LoginResp made;
+  ASSERT_TRUE(answers[0].body().UnpackTo(&made));
+  EXPECT_EQ(made.client_id(), 5);
+  ASSERT_EQ(answers[1].err_code(), 0);
+  ASSERT_TRUE(answers[1].body().UnpackTo(&seat));
+  EXPECT_THAT(seat.joined_client_ids(), testing::ElementsAre(1, 3, 5));
+  EXPECT_EQ(again.Answers().at(1).err_code(), 0);
+  Wire::RankGetReq ranks;
+  ranks.set_client_id(1);
+  ranks.set_season_id(1);
+  ann.Ask(lobby, 1009, ranks);
+  Wire::RankGetResp shown;
+  ASSERT_TRUE(ann.Answers().at(0).body().UnpackTo(&shown));
+  for (const auto& rank : shown.rank_datas()) EXPECT_NE(rank.species_name(), "Ann");
+}
+
+/// A season that ends while every frame's changes fail awards its players all the same, with the
+/// first commit that stores anything, and its pushes reach them.
+TEST_F(Accounts, ASeasonThatEndsInFramesWhoseChangesCannotBeStoredStillAwards) {
+  auto lobby = LocalLobby(
+      R"({"waitGamerJoinSecs": 0, "waitGameBeginSecs": 0, "maxTeam": 1, "roundTime": 3})");
+  Peer ann;
+  Peer eve;
+  ann.Ask(lobby, 1001, Login("ann"));
+  eve.Ask(lobby, 1001, Login("eve"));
+  lobby.Commit();
+  ann.Ask(lobby, 1002, GrazerJoin(1));
+  lobby.Commit();
+  ASSERT_EQ(ann.Answers().at(1).err_code(), 0);
+  RefuseTheNameFail(folder.Path() / "data");
+  int pushes = 0;
+  for (int frame = 0; frame < 10 * 30 && pushes == 0; ++frame) {
+    eve.Ask(lobby, 1014, NameChange(2, "Fail"));
+    lobby.Step();
+    testing::internal::CaptureStderr();
+    lobby.Commit();
+    testing::internal::GetCapturedStderr();
+    for (const std::string& sent : std::exchange(ann.frames, {})) {
+      // The season's end is pushed as 3003.
+      pushes += Ovanta::Server::ReadLittleEndian(std::string_view(sent).substr(4, 2)) == 3003;
+    }
+  }
+  ASSERT_EQ(pushes, 1) << "The season's end never reached its player";
+  EXPECT_FALSE(ann.isClosed);
+  Wire::SummaryGetReq summary;
+  summary.set_client_id(1);
+  summary.set_season_id(1);
+  ann.Ask(lobby, 1010, summary);
+  lobby.Commit();
+  Wire::SummaryGetResp read;
+  ASSERT_TRUE(ann.Answers().at(0).body().UnpackTo(&read));
+  ASSERT_GT(read.data().award_score(), 0);
+  Database database(folder.Path() / "data/accounts.db");
+  auto score = database.Prepare("SELECT score FROM accounts WHERE id = 1");
+  ASSERT_TRUE(score.Step());
+  EXPECT_EQ(score.Integer(0), read.data().award_score());
 }
 
 TEST_F(Accounts, ImportTheOldFilesOnceAndKeepEveryAccountTheyHoldWhole) {
