@@ -252,17 +252,33 @@ std::optional<OldAccounts> ReadOldAccounts(const std::filesystem::path& folder) 
   return accounts;
 }
 
-void SetOldAccountsAside(const std::filesystem::path& folder, bool isImported) {
+void SetOldAccountsAside(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> damaged;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(fmt::format(".{}.unfinished-", kFile))) {
+      fs::remove(entry.path(), error);
+    } else if (name.starts_with(fmt::format("{}.damaged", kFile)) ||
+               name.starts_with(fmt::format("{}.damaged", kJournal))) {
+      damaged.push_back(name);
+    }
+  }
+  std::ranges::sort(damaged);
+  const std::string alsoDamaged =
+      damaged.empty() ? ""
+                      : fmt::format(
+                            ", as do the copies that the old server set aside as damaged "
+                            "({})",
+                            fmt::join(damaged, ", "));
   for (const char* name : {kFile, kJournal}) {
-    if (!std::filesystem::exists(folder / name)) continue;
+    if (!fs::exists(folder / name)) continue;
     const auto aside = SetAside(folder / name, "imported");
     Log::Warn(fmt::format(
-        "{} {}, and moved to {}. It holds the players' device keys in the clear: delete it once "
-        "they are back",
-        name,
-        isImported ? "was imported into the database"
-                   : "lay beside the database, which holds the accounts, and is never read",
-        aside.string()));
+        "{} was imported into the database, and moved to {}. It holds the players' device keys in "
+        "the clear{}: delete {} once they are back",
+        name, aside.string(), alsoDamaged, damaged.empty() ? "it" : "them"));
   }
 }
 

@@ -668,26 +668,44 @@ TEST_F(Accounts, ADamagedByteOfTheOldFileCostsAtMostItsOwnAccount) {
   EXPECT_THAT(wrong, testing::IsEmpty());
 }
 
-/// As a start that stopped between the import and setting the files aside leaves them, or as an
-/// operator may copy them back.
-TEST_F(Accounts, SetAsideOldFilesFoundBesideTheDatabaseUnread) {
+/// As an old server still running on the folder writes them, or a start that stopped between the
+/// import and setting the files aside leaves them.
+TEST_F(Accounts, ImportOldFilesWrittenBesideTheDatabaseAfterItWasMade) {
+  folder.Write("data/accounts.json", OldFile(3));
   Start();
+  EXPECT_EQ(Connect().Login("newcomer").client_id(), 4);
   Stop();
-  folder.Write("data/accounts.json", OldFile(2));
-  folder.Write("data/accounts.journal", OldLine(3, "device 3", "Fish 3"));
+  folder.Write("data/accounts.journal", OldLine(2, "device 2", "Changed") +
+                                            OldLine(4, "late", "Late") +
+                                            OldLine(5, "later", "Later"));
+  folder.Write("data/.accounts.json.unfinished-Ab12Cd", OldFile(3));
+  folder.Write("data/accounts.json.damaged", OldFile(1));
   testing::internal::CaptureStderr();
   Start();
   const std::string log = testing::internal::GetCapturedStderr();
-  for (const std::string name : {"accounts.json", "accounts.journal"}) {
-    EXPECT_THAT(log, testing::HasSubstr(name +
-                                        " lay beside the database, which holds the accounts, "
-                                        "and is never read, and moved to " +
-                                        (folder.Path() / "data" / name).string() +
-                                        ".imported. It holds the players' device keys"));
-    EXPECT_FALSE(fs::exists(folder.Path() / "data" / name));
-  }
-  EXPECT_THAT(log, testing::Not(testing::HasSubstr("Imported")));
-  EXPECT_TRUE(Connect().Login("device 1").is_new());
+  EXPECT_THAT(log, testing::HasSubstr(
+                       "Imported 2 accounts from old files that were written beside it after it "
+                       "was made into the database, 1 under new ids that no other account held; "
+                       "1 that it already held are left as stored"));
+  EXPECT_THAT(log, testing::HasSubstr(
+                       "accounts.journal was imported into the database, and moved to " +
+                       (folder.Path() / "data/accounts.journal.imported").string() +
+                       ". It holds the players' device keys in the clear, as do the copies that "
+                       "the old server set aside as damaged (accounts.json.damaged): delete them "
+                       "once they are back"));
+  EXPECT_FALSE(fs::exists(folder.Path() / "data/accounts.journal"));
+  EXPECT_FALSE(fs::exists(folder.Path() / "data/.accounts.json.unfinished-Ab12Cd"));
+  const auto late = Connect().Login("late");
+  EXPECT_FALSE(late.is_new());
+  EXPECT_EQ(late.account_name(), "Late");
+  EXPECT_GT(late.client_id(), 5);
+  const auto later = Connect().Login("later");
+  EXPECT_EQ(later.client_id(), 5);
+  EXPECT_EQ(later.account_name(), "Later");
+  const auto known = Connect().Login("device 2");
+  EXPECT_EQ(known.client_id(), 2);
+  EXPECT_EQ(known.account_name(), "Fish 2");
+  EXPECT_EQ(Connect().Login("newcomer").client_id(), 4);
 }
 
 TEST_F(Accounts, GarbageInTheOldJournalCostsIdsButNoPlaces) {
