@@ -668,6 +668,31 @@ TEST_F(Accounts, ADamagedByteOfTheOldFileCostsAtMostItsOwnAccount) {
   EXPECT_THAT(wrong, testing::IsEmpty());
 }
 
+/// Zeroed bytes take the line breaks with them, so that nobody can tell how many accounts they
+/// held.
+TEST_F(Accounts, AccountsAfterDamageOfUnknownLengthTakeNoIdThatALostOneMayHold) {
+  std::string file = OldFile(100);
+  const auto at = file.find("  {\n    \"key\": \"device 51\"");
+  ASSERT_NE(at, std::string::npos);
+  file.replace(at, 1024, std::string(1024, '\0'));
+  folder.Write("data/accounts.json", file);
+  testing::internal::CaptureStderr();
+  Start();
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(log, testing::ContainsRegex("accounts.json: ids 51 to [0-9]+ could not be read, and "
+                                          "may have held from 1 to [0-9]+ accounts"));
+  EXPECT_EQ(Connect().Login("device 50").client_id(), 50);
+  int kept = 0;
+  for (int i = 51; i <= 100; ++i) {
+    const auto account = Connect().Login(fmt::format("device {}", i));
+    if (account.is_new()) continue;
+    ++kept;
+    EXPECT_EQ(account.account_name(), fmt::format("Fish {}", i));
+    EXPECT_GT(account.client_id(), 10'000) << "Fish " << i;
+  }
+  EXPECT_GT(kept, 30);
+}
+
 /// As an old server still running on the folder writes them, or a start that stopped between the
 /// import and setting the files aside leaves them.
 TEST_F(Accounts, ImportOldFilesWrittenBesideTheDatabaseAfterItWasMade) {
