@@ -90,7 +90,7 @@ void Import(Database& database, const OldAccounts& accounts, bool isLate) {
     known.Finish();
   }
   std::string message =
-      fmt::format("Imported {} accounts {}into the database", imported,
+      fmt::format("Imported {} account{} {}into the database", imported, imported == 1 ? "" : "s",
                   isLate ? "from old files that were written beside it after it was made " : "");
   if (moved > 0) message += fmt::format(", {} under new ids that no other account held", moved);
   if (kept > 0) {
