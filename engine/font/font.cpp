@@ -72,10 +72,13 @@ Font::Glyph Font::MakeGlyph(char32_t letter, int rasterSize) {
   const char32_t shown = Has(letter) ? letter : kStandIn;
   const GlyphPicture picture = TypefaceOf(shown)->Rasterize(shown, rasterSize);
   if (picture.pixels.Pixels().empty()) return {};
-  const Vector2 min = picture.offset - GlyphAtlas::kMargin;
-  const Vector2 max = picture.offset + picture.pixels.Size() + GlyphAtlas::kMargin;
+  const Vector2 min(picture.offset);
+  const Vector2 max = Vector2(picture.offset) + Vector2(picture.pixels.Size());
+  const Vector2 margin(GlyphAtlas::kMargin);
   const auto size = static_cast<float>(rasterSize);
-  return {_atlas.Add(picture.pixels), Rect::FromCorners(min / size, max / size)};
+  return {_atlas.Add(picture.pixels),
+          Rect::FromCorners((min - margin) / size, (max + margin) / size),
+          Rect::FromCorners(min / size, max / size)};
 }
 
 }  // namespace Engine

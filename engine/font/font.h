@@ -19,6 +19,8 @@ class Font final : public Asset {
     GlyphAtlas::Slot slot;
     /// From the pen on the baseline.
     Rect rect;
+    /// What its pixels cover within `rect`, without the empty margin around them.
+    Rect ink;
   };
 
   static void Describe(TypeBuilder<Font>& type);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
@@ -58,22 +59,41 @@ float TextLayout::PenX(int index) const {
   return letter != _letters.end() ? letter->pen.x : _endX;
 }
 
+void TextLayout::ForEachGlyph(
+    float pixelSize,
+    const std::function<void(const GlyphAtlas::Slot&, const Rect&, const Rect&)>& take) const {
+  for (const Letter& letter : _letters) {
+    const Font::Glyph& glyph = _font->GetGlyph(letter.code, pixelSize);
+    if (glyph.slot.page == nullptr) continue;
+    const Vector2 pen = letter.pen + Vector2(letter.shift * _fontSize, 0);
+    const auto placed = [&](const Rect& rect) {
+      return Rect::FromCorners(pen + rect.Min() * _fontSize, pen + rect.Max() * _fontSize);
+    };
+    take(glyph.slot, placed(glyph.rect), placed(glyph.ink));
+  }
+}
+
 void TextLayout::Draw(Painter& painter, const Matrix4& toWorld, Color color,
                       const Material* material) const {
   const View& view = painter.GetView();
   const Vector2 em = view.viewProjection * toWorld * Vector4(0, _fontSize, 0, 0);
   const float pixelSize = glm::length(em * Vector2(view.size) * 0.5F);
   if (!(pixelSize >= 1)) return;
-  for (const Letter& letter : _letters) {
-    const Font::Glyph& glyph = _font->GetGlyph(letter.code, pixelSize);
-    if (glyph.slot.page == nullptr) continue;
-    painter.Use(glyph.slot.page, material);
-    const Vector2 pen = letter.pen + Vector2(letter.shift * _fontSize, 0);
-    painter.Quad(
-        toWorld,
-        Rect::FromCorners(pen + glyph.rect.Min() * _fontSize, pen + glyph.rect.Max() * _fontSize),
-        color, glyph.slot.uv);
+  ForEachGlyph(pixelSize, [&](const GlyphAtlas::Slot& slot, const Rect& at, const Rect&) {
+    painter.Use(slot.page, material);
+    painter.Quad(toWorld, at, color, slot.uv);
+  });
+}
+
+Rect TextLayout::InkBounds(float pixelSize) const {
+  std::optional<Rect> ink;
+  if (pixelSize >= 1) {
+    ForEachGlyph(pixelSize, [&](const GlyphAtlas::Slot&, const Rect&, const Rect& at) {
+      ink = ink ? Rect::FromCorners(glm::min(ink->Min(), at.Min()), glm::max(ink->Max(), at.Max()))
+                : at;
+    });
   }
+  return ink.value_or(Rect{_bounds.x, _bounds.y, 0, 0});
 }
 
 void TextLayout::ReadLetters() {

@@ -1,11 +1,13 @@
 /// A text broken into lines and placed in a box, ready to be drawn.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/font/alignment.h"
+#include "engine/font/glyph_atlas.h"
 #include "engine/math/color.h"
 #include "engine/math/rotation.h"
 
@@ -50,6 +52,9 @@ class TextLayout {
   /// In the plane z = 0 of `toWorld`.
   void Draw(Painter& painter, const Matrix4& toWorld, Color color,
             const Material* material = nullptr) const;
+  /// What the glyphs' pixels cover as they are drawn with an em of `pixelSize` pixels, which may
+  /// reach past the lines' bounds; empty at the pen's start when nothing is drawn.
+  Rect InkBounds(float pixelSize) const;
 
  private:
   struct Letter {
@@ -68,6 +73,10 @@ class TextLayout {
     bool splitsWord = false;
   };
 
+  /// Each glyph that is drawn at that size, with where its picture goes and where its pixels do.
+  void ForEachGlyph(
+      float pixelSize,
+      const std::function<void(const GlyphAtlas::Slot&, const Rect&, const Rect&)>& take) const;
   void ReadLetters();
   Line TakeLine(std::size_t begin, float room) const;
   std::vector<Line> BreakLines() const;

@@ -49,6 +49,13 @@ void Text::Arrange() {
   rect.SetSize(size);
 }
 
+Rect Text::InkBounds(float pixelsPerUnit) {
+  const TextLayout& layout = Layout();
+  const Rect ink = layout.InkBounds(layout.FontSize() * pixelsPerUnit);
+  if (shadow.a <= 0) return ink;
+  return Rect::FromCorners(ink.Min() - Vector2(0, kShadowDrop * layout.FontSize()), ink.Max());
+}
+
 void Text::Draw(Painter& painter, const Matrix4& toWorld, Color shade) {
   const TextLayout& layout = Layout();
   if (shadow.a > 0) {

@@ -19,6 +19,9 @@ class Text : public Graphic {
 
   /// The text as it is now, in the rectangle's own space.
   const TextLayout& Layout();
+  /// What its letters and their shadow cover as drawn, in the rectangle's own space, where one
+  /// unit of it is that many pixels. It may reach past the rectangle.
+  Rect InkBounds(float pixelsPerUnit);
 
   void Arrange() override;
   void Draw(Painter& painter, const Matrix4& toWorld, Color shade) override;

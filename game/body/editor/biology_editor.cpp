@@ -93,6 +93,12 @@ void BiologyEditor::FitBody(Vector2 room) {
   // While the pointer is held, the creature may only shrink, so that a part in the player's hand
   // never reaches over the controls.
   const bool isHeld = Input::Instance().IsMouseHeld();
+  if (!isHeld) {
+    _isHeldOnTheBody.reset();
+  } else if (!_isHeldOnTheBody) {
+    // Where the press began: on the creature in its room, or on the controls around it.
+    _isHeldOnTheBody = FreeArea().Contains(Input::Instance().MousePosition());
+  }
   _isRefitting = _isRefitting || room != _room;
   _room = room;
   // Baking every skin costs more than a frame should, and the creature mostly holds still.
@@ -117,37 +123,74 @@ void BiologyEditor::FitBody(Vector2 room) {
   const Vector2 overreach = room * kHeldOverreach;
   const Rect tolerated = Rect::FromCorners(-room / 2.0F - overreach, room / 2.0F + overreach);
   if (fit->scale >= 1 || tolerated.Encloses(shown)) return;
-  ShrinkAboutThePointer(fit->scale, Rect::FromCorners(-room / 2.0F, room / 2.0F));
   // Once let go, it is fitted and centred afresh.
-  _isRefitting = true;
+  _isRefitting = ShrinkAboutThePointer(fit->scale, Rect::FromCorners(-room / 2.0F, room / 2.0F)) ||
+                 _isRefitting;
 }
 
-void BiologyEditor::ShrinkAboutThePointer(float fitting, const Rect& room) {
-  // The place of the body that the pointer holds stays under it, so that a part held on the body
-  // stays there: the creature shrinks toward it, as far as keeps it in the room. Where the pointer
-  // lies so near the edge that that would take it to a speck, it shrinks half as much again as
-  // its size asks, and moves as little as keeps it in.
+bool BiologyEditor::ShrinkAboutThePointer(float fitting, const Rect& room) {
+  // Taken on the body, the place of the body that the pointer holds stays under it, so that the
+  // part stays there: the creature shrinks toward it and never moves otherwise. It shrinks as
+  // little as keeps it in the room, never below half of what its size alone asks; where the pointer
+  // lies so near the edge that no such shrink keeps it in, it takes the one that leaves it reaching
+  // out least. Toward a pointer past the room's edge it would move out over the controls, so there
+  // it waits for the pointer to come back in, or to let go, when it is fitted afresh. A part
+  // brought in from the catalogue holds no place on the body yet: the creature shrinks as much
+  // about the nearest point of the room, and then moves as little as keeps it in.
   const Vector2 pointer =
-      glm::clamp(Vector2(ModelUtil::ScreenToWorldPoint(*Camera::Main(), _body->Position(),
-                                                       Input::Instance().MousePosition())) -
-                     _roomCentre,
-                 room.Min(), room.Max());
+      Vector2(ModelUtil::ScreenToWorldPoint(*Camera::Main(), _body->Position(),
+                                            Input::Instance().MousePosition())) -
+      _roomCentre;
+  const bool isOnTheBody = _isHeldOnTheBody.value_or(false);
+  if (isOnTheBody && !room.Contains(pointer)) return false;
+  const Vector2 about = glm::clamp(pointer, room.Min(), room.Max());
   const auto [low, high] = _extent;
-  float shrink = fitting;
-  for (const auto& [edge, reach] : {std::pair(room.Min(), _shift + low - pointer),
-                                    std::pair(room.Max(), _shift + high - pointer)}) {
-    for (int axis = 0; axis < 2; ++axis) {
-      const float gap = edge[axis] - pointer[axis];
-      if (reach[axis] * gap > 0 && std::abs(reach[axis]) > std::abs(gap)) {
-        shrink = std::min(shrink, gap / reach[axis]);
+  // Shrunk by s, the creature reaches past each side of the room by reach * s - gap.
+  struct Side {
+    float reach;
+    float gap;
+  };
+  // A side that the pointer lies on is left to the move that keeps the creature in.
+  std::vector<Side> sides;
+  const auto add = [&](Side side) {
+    if (side.gap > 0) sides.push_back(side);
+  };
+  for (int axis = 0; axis < 2; ++axis) {
+    add({_shift[axis] + high[axis] - about[axis], room.Max()[axis] - about[axis]});
+    add({about[axis] - _shift[axis] - low[axis], about[axis] - room.Min()[axis]});
+  }
+  const auto overreach = [&](float shrink) {
+    float most = 0;
+    for (const Side& side : sides) most = std::max(most, side.reach * shrink - side.gap);
+    return most;
+  };
+  // The reach is at its least at an end of the range, or where a side comes in or two sides cross.
+  std::vector<float> candidates{fitting / 2, fitting};
+  for (std::size_t i = 0; i < sides.size(); ++i) {
+    if (sides[i].reach != 0) candidates.push_back(sides[i].gap / sides[i].reach);
+    for (std::size_t j = i + 1; j < sides.size(); ++j) {
+      if (sides[i].reach != sides[j].reach) {
+        candidates.push_back((sides[i].gap - sides[j].gap) / (sides[i].reach - sides[j].reach));
       }
     }
   }
-  shrink = std::max(shrink, fitting / 2);
+  const float tolerance = 1e-4F * std::max(room.width, room.height);
+  float shrink = fitting;
+  for (const float candidate : candidates) {
+    if (!(candidate >= fitting / 2 && candidate <= fitting)) continue;
+    const float reach = overreach(candidate);
+    const float best = overreach(shrink);
+    if (reach < best - tolerance || (reach <= best + tolerance && candidate > shrink)) {
+      shrink = candidate;
+    }
+  }
   GetTransform().SetLocalScale(GetTransform().LocalScale() * shrink);
-  _shift = pointer - (pointer - _shift) * shrink;
-  const Rect shown = Rect::FromCorners(_shift + low * shrink, _shift + high * shrink);
-  _shift += ClampInside(shown, room).Min() - shown.Min();
+  _shift = about - (about - _shift) * shrink;
+  if (!isOnTheBody) {
+    const Rect shown = Rect::FromCorners(_shift + low * shrink, _shift + high * shrink);
+    _shift += ClampInside(shown, room).Min() - shown.Min();
+  }
+  return true;
 }
 
 void BiologyEditor::KeepWithin(Transform& part) const {

@@ -78,8 +78,8 @@ class BiologyEditor final : public Component, public Tasks::ICompleteHandler<Edi
   std::vector<float> ShownPose() const;
   void FitBody(Vector2 room);
   /// While the pointer is held: at most `fitting` times as large, in `room`, from the room's
-  /// centre.
-  void ShrinkAboutThePointer(float fitting, const Rect& room);
+  /// centre. False when it is left as it is, with the pointer outside the room.
+  bool ShrinkAboutThePointer(float fitting, const Rect& room);
 
   Ref<Ovanta::Body::BodyScaleHandleGroup> scaleHandles;
 
@@ -97,6 +97,8 @@ class BiologyEditor final : public Component, public Tasks::ICompleteHandler<Edi
   std::pair<Vector2, Vector2> _extent;
   /// From the plate to the body's centre.
   Vector2 _shift;
+  /// While the pointer is held, whether it was pressed within the room, on the creature.
+  std::optional<bool> _isHeldOnTheBody;
   bool _isScaleMode = false;
   bool _isDone = false;
   EditChange _result;

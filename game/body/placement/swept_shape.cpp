@@ -68,11 +68,14 @@ constexpr int kSamples = 24;
 constexpr int kSamplesBeside = 12;
 /// The arrival is a moment: it is laid over every fourth of the first layer's times.
 constexpr int kArrivalEvery = 4;
-/// A whole creature, whose skin is baked anew for each sample, is sampled a third as often, with
-/// three hundredths of its size to spare for the peaks between.
+/// A whole creature, whose skin is baked anew for each sample, is sampled a third as often along
+/// its strokes, and its other motions as often as a part's: at four a cycle those peaked three
+/// hundredths of its size past the samples. At these counts the peaks between reach a quarter of a
+/// hundredth of its size, against a sampling six times as dense, and four times that is kept to
+/// spare.
 constexpr int kCreatureSamples = 8;
-constexpr int kCreatureSamplesBeside = 4;
-constexpr float kCreatureSpare = 0.03F;
+constexpr int kCreatureSamplesBeside = 12;
+constexpr float kCreatureSpare = 0.01F;
 
 /// The corners of the outline of the points as seen along the view, each with its own depth. A part
 /// is only ever turned about the view, so how far it reaches to either side is how far these do.
@@ -125,12 +128,13 @@ class Gathered {
 /// `shape` those that are the part itself.
 void AddPosed(const SceneObject& part, Gathered& shape, Gathered* drawn) {
   const Matrix4 toPart = part.GetTransform().WorldToLocal();
-  ForEachShownVertex(part.GetComponentsInChildren<Renderer>(/*includeInactive=*/true),
-                     [&](Vector3 point, bool isBlownOff) {
-                       const Vector3 inPart = MultiplyPoint(toPart, point);
-                       if (drawn != nullptr) drawn->Add(inPart);
-                       if (!isBlownOff) shape.Add(inPart);
-                     });
+  // The renderers below an object that is switched off draw nothing, so the walk is only given
+  // those that may.
+  ForEachShownVertex(part.GetComponentsInChildren<Renderer>(), [&](Vector3 point, bool isBlownOff) {
+    const Vector3 inPart = MultiplyPoint(toPart, point);
+    if (drawn != nullptr) drawn->Add(inPart);
+    if (!isBlownOff) shape.Add(inPart);
+  });
 }
 
 /// Poses an object by hand through the clips of its animator, channel by channel, with the
@@ -285,6 +289,15 @@ const SweptShape& MeasuredSweptShape(const std::string& attachType) {
 }
 
 std::pair<Vector2, Vector2> SweptExtent(BodyController& body) {
+  const auto [low, high] = SweptExtentSampled(body, kCreatureSamples, kCreatureSamplesBeside);
+  if (high.x < low.x) return {low, high};
+  // Between two samples a swing may peak a little further.
+  const Vector2 spare = (high - low) * kCreatureSpare;
+  return {low - spare, high + spare};
+}
+
+std::pair<Vector2, Vector2> SweptExtentSampled(BodyController& body, int samples,
+                                               int samplesBeside) {
   ExtentFrom extent{Vector2(body.Position())};
   const auto include = [&](Vector3 point) { extent.Include(point); };
   const auto animator = body.GetSceneObject().GetComponentInChildren<Animator>();
@@ -329,14 +342,11 @@ std::pair<Vector2, Vector2> SweptExtent(BodyController& body) {
       values.at(static_cast<std::size_t>(turn - controller->Parameters().begin())) = direction;
     }
     Posing posing(animator->GetSceneObject(), *controller, values);
-    posing.ForEachStillPose(measure, {}, kCreatureSamples, kCreatureSamplesBeside);
+    posing.ForEachStillPose(measure, {}, samples, samplesBeside);
     posing.Rest();
   }
   measure();
-  // Between two samples a swing may peak a little further.
-  const auto [low, high] = extent.LowAndHigh();
-  const Vector2 spare = (high - low) * kCreatureSpare;
-  return {low - spare, high + spare};
+  return extent.LowAndHigh();
 }
 
 }  // namespace Ovanta::Body

@@ -1,4 +1,5 @@
-/// The space that a part sweeps through on the body in the editor.
+/// The space that a part sweeps through on the body in the editor, and that a whole creature sweeps
+/// as it swims on the spot, as in a card.
 #pragma once
 
 #include <string>
@@ -32,5 +33,9 @@ const SweptShape& MeasuredSweptShape(const std::string& attachType);
 /// for it, and left for its animator to pose again. With a little to spare for the peaks between
 /// the poses measured; low above high when it shows nothing.
 std::pair<Vector2, Vector2> SweptExtent(BodyController& body);
+/// The same, at `samples` times a cycle of its strokes and `samplesBeside` of its other motions
+/// against each, with nothing to spare.
+std::pair<Vector2, Vector2> SweptExtentSampled(BodyController& body, int samples,
+                                               int samplesBeside);
 
 }  // namespace Ovanta::Body

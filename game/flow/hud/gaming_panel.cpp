@@ -79,7 +79,7 @@ void GamingPanel::Initialize(Ref<GamePlay::PlayGroundController> controller) {
                                           {this, &GamingPanel::RefreshFocusIndex}));
   _clientCache = Game::Cache().Shared();
   _dataBuffer = Game::DataBuffer().Shared();
-  if (_dataBuffer->seasonTimeLeft) model.seasonCountdown.SetValue(*_dataBuffer->seasonTimeLeft);
+  ShowTheSeason();
   // Bound now rather than in the first frame, so that the panel never shows a frame of empty
   // widgets.
   for (const auto& link : GetSceneObject().GetComponentsInChildren<LinkBase>()) link->TryBind();
@@ -144,10 +144,7 @@ void GamingPanel::OnBeforeOpen() {
   }
 }
 
-void GamingPanel::OnUpdate() {
-  // The playground goes first when play ends, while the panel is still fading.
-  if (!_controller) return;
-  UpdateCurrentFocusingAvatar();
+void GamingPanel::ShowTheSeason() {
   ViewModel& model = Model();
   if (_dataBuffer->seasonTimeLeft) model.seasonCountdown.SetValue(*_dataBuffer->seasonTimeLeft);
   const auto local = _clientCache->Players().LocalPlayerData();
@@ -155,6 +152,16 @@ void GamingPanel::OnUpdate() {
   model.dna.SetValue({local->dna, local->dnaMax});
   model.breedTimeLeft.SetValue(local->breedTimeLeft);
   model.canBreed.SetValue(local->breedTimeLeft <= TimeSpan::zero());
+}
+
+void GamingPanel::OnUpdate() {
+  // The playground goes first when play ends, while the panel is still fading.
+  if (!_controller) return;
+  UpdateCurrentFocusingAvatar();
+  ViewModel& model = Model();
+  ShowTheSeason();
+  const auto local = _clientCache->Players().LocalPlayerData();
+  if (!local) return;
 
   if (_targetData) {
     if (_targetData->isDestroyed) {

@@ -78,6 +78,9 @@ class GamingPanel final : public BoundView<GamingPanelModel>,
   void OnBeforeOpen() override;
   void OnUpdate() override;
 
+  /// The clock, the DNA and the breeding, from the season and the player: at once on setup, so that
+  /// the first frame shows them, and in every frame after.
+  void ShowTheSeason();
   void UpdateCurrentFocusingAvatar();
   void SetupInfo(const GamePlay::BiologyInfo& body);
   void RefreshFocusIndex();

@@ -11,6 +11,7 @@
 #include "game/flow/editor/edit_biology.h"
 #include "game/flow/operations/get_biology_info.h"
 #include "game/flow/play/play_watchers.h"
+#include "game/flow/prepare/preparation_area_page.h"
 #include "game/flow/season/frame_stream.h"
 #include "game/flow/summary/extinct_window.h"
 #include "game/flow/summary/summary.h"
@@ -76,6 +77,14 @@ void GamePlayProcedure::OnBeforeExit() {
 
 Task<> GamePlayProcedure::Start() {
   const CancellationToken ct = _play.Token();
+  // The page of the preparation is left over the sea until play is shown, however play starts or
+  // fails to.
+  const auto closePreparation = [] {
+    if (const auto page = UI::CameraGroup()->Find<UI::UiPreparationAreaPage>()) {
+      UI::Close(page).Forget();
+    }
+  };
+  const ScopedDisposable preparation = Disposable(closePreparation);
   Game::Audio()->PlayBackgroundMusic();
   const auto connector = Game::Connector();
   GameLog::ProcedureInfo("正在请求同步推流...");

@@ -1,5 +1,7 @@
 #include "game/flow/prepare/prepare_procedure.h"
 
+#include <memory>
+
 #include "engine/core/application.h"
 #include "game/core/logging/game_log.h"
 #include "game/flow/ask_server.h"
@@ -90,8 +92,16 @@ Task<> PrepareProcedure::WaitEnterGame(CancellationToken entry) {
   const SeasonPoll season(join->seasonId, entry);
   co_await season.Ask();
   const UiPreparationAreaPage::InitArg arg{mode, season.Info().seasonCreateTime, maxWaitTime};
+  // The page closes as this step ends, unless play follows: it then stays until play is shown
+  // beneath it, so that no empty sea shows between them, and play closes it.
+  const CancellationSource pageLife;
+  const auto isHandedOn = std::make_shared<bool>(false);
+  const ScopedDisposable leaving = entry.Register([pageLife, isHandedOn] {
+    if (!*isHandedOn) pageLife.Cancel();
+  });
   const auto page = co_await UI::OpenUntil<UiPreparationAreaPage>(
-      entry, [arg](UiPreparationAreaPage& opening) { opening.Initialize(arg); }, UI::CameraGroup());
+      pageLife.Token(), [arg](UiPreparationAreaPage& opening) { opening.Initialize(arg); },
+      UI::CameraGroup());
   page->UpdateSeasonInfo(season.Info());
 
   GameLog::ProcedureInfo("等待赛季进入预备状态");
@@ -128,7 +138,7 @@ Task<> PrepareProcedure::WaitEnterGame(CancellationToken entry) {
   GameLog::ProcedureInfo("等待帧累积完成");
   if (co_await WaitForFrames(season, entry)) {
     GameLog::ProcedureInfo("准备完成");
-    UI::Close(page).Forget();
+    *isHandedOn = true;
     co_return ToNext(GameProcedure::GamePlay);
   }
 

@@ -77,6 +77,21 @@ TEST_F(TextLayoutTest, DigitsAreOfOneWidthSoRanksLineUp) {
   }
 }
 
+// What the letters draw, not the room their advances take: a full stop covers a speck low on its
+// line, capitals most of its height, and spaces nothing at all.
+TEST_F(TextLayoutTest, TheInkIsWhatTheGlyphsCover) {
+  constexpr float kPixels = 40;
+  const TextLayout stops("...", {}, {});
+  const Rect dots = stops.InkBounds(kPixels);
+  EXPECT_LT(dots.height, stops.GetBounds().height * 0.2F);
+  EXPECT_LT(dots.y, stops.GetBounds().Center().y);
+  const TextLayout capitals("HW", {}, {});
+  const Rect tall = capitals.InkBounds(kPixels);
+  EXPECT_GT(tall.height, capitals.GetBounds().height * 0.5F);
+  EXPECT_NEAR(tall.width, capitals.GetBounds().width, capitals.FontSize() * 0.15F);
+  EXPECT_EQ(TextLayout("   ", {}, {}).InkBounds(kPixels).width, 0);
+}
+
 TEST_F(TextLayoutTest, AlignsInItsBox) {
   const Rect box{10, 20, 300, 200};
   const auto bounds = [&](Alignment alignment) {

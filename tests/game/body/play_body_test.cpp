@@ -5,6 +5,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/body/biology_picture_camera.h"
 #include "game/body/fake_body.h"
+#include "game/body/placement/swept_shape.h"
 #include "game/body/robot/robot_body_generator.h"
 #include "game/body/skin/model_util.h"
 #include "game/body/skin/virtual_vertex.h"
@@ -259,6 +260,34 @@ TEST_F(PlayBodyTest, EveryPictureShowsAStraightCreatureWithItsCopiesOnAClearGrou
     EXPECT_LT(lopsided, 100);
     EXPECT_FALSE(camera->GetSceneObject().GetComponentInChildren<AttachEntry>());
   }
+}
+
+// A card's creature is fitted once to the space its motions sweep, measured at a few poses a cycle.
+// What that adds for the peaks between them covers all that a sampling six times as dense finds,
+// with every kind of part, grown and on a swollen body too.
+TEST_F(PlayBodyTest, TheSpaceACreatureSweepsCoversThePeaksBetweenItsSamples) {
+  const std::shared_ptr<Metadata::BodyMetadata> creatures[] = {
+      fish,
+      Robot({{"zui1", 0}, {"eye3", 0}, {"ci", 40}, {"penzui", 140}, {"penzui", 180}},
+            {0, 30, 80, 60, 10}),
+      Robot({{"zui2", 0}, {"eye", 26}, {"eye2", 60}, {"qi", 110}, {"chujiao", 165}},
+            {100, 100, 100, 100, 100, 100})};
+  float worst = 0;
+  for (const auto& creature : creatures) {
+    for (auto& part : creature->attacheMetas) part.scale *= 1.5F;
+    const auto body = BuildForPlay(*creature);
+    // As often as the card samples it.
+    const auto [low, high] = SweptExtentSampled(*body, 8, 12);
+    const auto [denseLow, denseHigh] = SweptExtentSampled(*body, 48, 24);
+    const auto [spareLow, spareHigh] = SweptExtent(*body);
+    const Vector2 size = high - low;
+    const Vector2 missed = glm::max((low - denseLow) / size, (denseHigh - high) / size);
+    worst = std::max({worst, missed.x, missed.y});
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(spareLow, denseLow)) &&
+                glm::all(glm::greaterThanEqual(spareHigh, denseHigh)))
+        << "missed by " << missed.x << ", " << missed.y << " of its size";
+  }
+  RecordProperty("PeakBetweenSamples", std::to_string(worst));
 }
 
 TEST_F(PlayBodyTest, ThePlaceholderIsPooledAndEatsWhereItIs) {

@@ -436,56 +436,108 @@ TEST_F(EditorTest, ADraggedPartAndItsPriceKeepToTheFreeArea) {
   }
 }
 
-// Grown, a fin pair dragged toward the tail joins up there and reaches further out. The creature
-// may shrink for it, but about the pointer, so that the part stays on the body in the hand.
-TEST_F(EditorTest, AGrownPairDraggedTowardTheTailStaysOnTheBody) {
-  Open(2500);
+// Grown, a fin pair reaches far out, and joins up when dragged toward the tail. Held toward any
+// edge of the room, or past it, and grown there by the wheel, the creature may shrink for it, but
+// about the pointer, so that the part stays on the body in the hand; brought back to where it was
+// taken and let go, it stays, and the creature is fitted afresh.
+TEST_F(EditorTest, AGrownPairDraggedTowardAnEdgeStaysOnTheBody) {
+  struct Path {
+    const char* name;
+    /// Notches of the wheel that grow the pair before it is taken, and once it is there.
+    int grownBefore;
+    int grownThere;
+    /// Each move of the pointer, in pixels.
+    Vector2 step;
+    /// How far past the room's edge that way the pointer goes; short of it when negative.
+    float pastTheEdge;
+  };
+  const Path paths[] = {
+      {"toward the tail", 20, 0, {2, -5}, -4},
+      {"past the tail", 20, 0, {2, -5}, 40},
+      {"toward the tail, grown there", 0, 6, {2, -5}, -4},
+      {"toward the head, grown there", 0, 6, {0, 6}, -4},
+      {"past the head, grown there", 0, 6, {0, 6}, 30},
+      {"toward the left, grown there", 0, 6, {-6, 0}, -4},
+      {"past the left, grown there", 0, 6, {-6, 0}, 15},
+      {"toward the right, grown there", 0, 6, {6, 0}, -4},
+      {"past the lower left, grown there", 0, 6, {-5, -5}, 15},
+  };
   const auto fromTop = [](float x, float y) { return Vector2(x, 960 - y); };
-  Drag(ScreenPointOf(*Find("Parts/qi")), fromTop(238, 560));
-  ASSERT_THAT(TheBody()->Attaches(), SizeIs(1));
-  player.Click(fromTop(165, 540));
-  for (int notch = 0; notch < 20; ++notch) Wheel(Engine::kWheelNotch);
-  const auto fin = TheBody()->Attaches().at(0)->Entry();
-  ASSERT_GT(fin->GetTransform().LocalScale().x, 1.5F);
-  const std::string dna = Dna();
-
   const Camera& camera = *Camera::Main();
   const auto underThePointer = [&](Vector2 pointer) {
     const Transform& body = TheBody()->GetTransform();
     return Vector2(body.InverseTransformPoint(
         Body::ModelUtil::ScreenToWorldPoint(camera, body.Position(), pointer)));
   };
-  Vector2 pointer = fromTop(225, 540);
-  player.Press(pointer);
-  bool joined = false;
-  for (int step = 0; step < 8; ++step) {
-    pointer += Vector2(2, -5);
-    const Vector2 was = underThePointer(pointer);
-    player.MoveTo(pointer);
-    EXPECT_TRUE(Near(underThePointer(pointer), was, 0.05F)) << "step " << step;
-    joined = joined ||
-             TheBody()->GetSceneObject().GetComponentsInChildren<Body::AttachEntry>().size() == 1;
+  for (const Path& path : paths) {
+    SCOPED_TRACE(path.name);
+    Open(2500);
+    Drag(ScreenPointOf(*Find("Parts/qi")), fromTop(238, 560));
+    ASSERT_THAT(TheBody()->Attaches(), SizeIs(1));
+    player.Click(fromTop(165, 540));
+    for (int notch = 0; notch < path.grownBefore; ++notch) Wheel(Engine::kWheelNotch);
+    const std::string dna = Dna();
+    const Rect room = Editor()->FreeArea();
+
+    Vector2 pointer = fromTop(225, 540);
+    const Vector2 taken = underThePointer(pointer);
+    player.Press(pointer);
+    bool joined = false;
+    // Whatever the pointer or the wheel does, the body stays put under the pointer.
+    const auto expectStill = [&](const std::function<void()>& act, int at) {
+      const Vector2 was = underThePointer(pointer);
+      act();
+      EXPECT_TRUE(Near(underThePointer(pointer), was, 0.05F)) << "at " << at;
+      joined = joined ||
+               TheBody()->GetSceneObject().GetComponentsInChildren<Body::AttachEntry>().size() == 1;
+    };
+    const auto move = [&](Vector2 to, int at) {
+      pointer = to;
+      expectStill([&] { player.MoveTo(to); }, at);
+    };
+    // How far the pointer is short of the room's edge, the way it goes.
+    const Vector2 way = glm::normalize(path.step);
+    const auto shortOfTheEdge = [&] {
+      float least = std::numeric_limits<float>::max();
+      for (int axis = 0; axis < 2; ++axis) {
+        if (way[axis] > 0) least = std::min(least, (room.Max()[axis] - pointer[axis]) / way[axis]);
+        if (way[axis] < 0) least = std::min(least, (room.Min()[axis] - pointer[axis]) / way[axis]);
+      }
+      return least;
+    };
+    int at = 0;
+    while (shortOfTheEdge() > -path.pastTheEdge) move(pointer + path.step, at++);
+    for (int notch = 0; notch < path.grownThere; ++notch) {
+      expectStill([&] { Wheel(Engine::kWheelNotch); }, at++);
+    }
+    // Back, aiming all the way at where it was taken, as the creature may have shrunk meanwhile.
+    for (int back = 0; back < 200 && !Near(pointer, OnBody(taken), 1); ++back) {
+      const Vector2 toward = OnBody(taken) - pointer;
+      move(pointer + toward * std::min(1.0F, 6 / glm::length(toward)), at++);
+    }
+    if (path.grownBefore > 0 && path.step.y < 0)
+      EXPECT_TRUE(joined) << "the pair joins on the tail";
+    player.Release();
+    Step(3);
+    EXPECT_THAT(TheBody()->Attaches(), SizeIs(1));
+    EXPECT_EQ(Dna(), dna);
+    EXPECT_THAT(Tips(), testing::Not(Contains("+80")));
+    // Let go, it is fitted afresh: centred in the room and about as large as the room allows, give
+    // or take how far the fins' strokes reach.
+    StepSeconds(0.5F);
+    Vector2 low(std::numeric_limits<float>::max());
+    Vector2 high(std::numeric_limits<float>::lowest());
+    for (const Vector2& point : CreatureOnScreen()) {
+      low = glm::min(low, point);
+      high = glm::max(high, point);
+    }
+    EXPECT_TRUE(Near((low + high) / 2.0F, room.Center(), 8));
+    EXPECT_TRUE(room.Encloses(Rect::FromCorners(low + 1.0F, high - 1.0F)));
+    EXPECT_GT(std::max((high.x - low.x) / room.width, (high.y - low.y) / room.height), 0.9F);
+    if (&path == &paths[0]) Screenshot("editor-grown-pair-on-the-tail");
+    Helper()->Close();
+    ExpectClosed();
   }
-  EXPECT_TRUE(joined) << "the pair joins on the tail";
-  player.Release();
-  Step(3);
-  EXPECT_THAT(TheBody()->Attaches(), SizeIs(1));
-  EXPECT_EQ(Dna(), dna);
-  EXPECT_THAT(Tips(), testing::Not(Contains("+80")));
-  // Let go, it is fitted afresh: centred in the room and about as large as the room allows, give or
-  // take how far the fins' strokes reach.
-  StepSeconds(0.5F);
-  Vector2 low(std::numeric_limits<float>::max());
-  Vector2 high(std::numeric_limits<float>::lowest());
-  for (const Vector2& point : CreatureOnScreen()) {
-    low = glm::min(low, point);
-    high = glm::max(high, point);
-  }
-  const Rect room = Editor()->FreeArea();
-  EXPECT_TRUE(Near((low + high) / 2.0F, room.Center(), 8));
-  EXPECT_TRUE(room.Encloses(Rect::FromCorners(low + 1.0F, high - 1.0F)));
-  EXPECT_GT(std::max((high.x - low.x) / room.width, (high.y - low.y) / room.height), 0.9F);
-  Screenshot("editor-grown-pair-on-the-tail");
 }
 
 TEST_F(EditorTest, LeavingTheShapeModeKeepsTheCreatureWhereAndAsLargeAsItWasShown) {

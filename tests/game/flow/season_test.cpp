@@ -162,6 +162,18 @@ TEST_F(SeasonTest, PlayThatNeverGetsTheSeasonsClockGivesUp) {
   EXPECT_FALSE(IsPlayShown());
 }
 
+TEST_F(SeasonTest, ThePreparationPageStaysUntilPlayIsShownBeneathIt) {
+  JoinSurvival();
+  WaitFor<UiPreparationAreaPage>();
+  for (int frame = 0; !Shown<GamingPanel>(); ++frame) {
+    ASSERT_TRUE(Shown<UiPreparationAreaPage>()) << "Only the sea shows in frame " << frame;
+    ASSERT_LT(frame, 30 * 60) << "Play never comes";
+    Play(1.0F / 30);
+  }
+  EXPECT_TRUE(IsPlayShown());
+  PlayUntil([] { return !Scene::Instance().FindComponent<UiPreparationAreaPage>(); }, 2);
+}
+
 /// The figures of the creature that the playground follows, as its panel should show them; empty
 /// until its body is known.
 std::map<std::string, float> FiguresOfTheFollowed() {
@@ -210,8 +222,7 @@ TEST_P(FirstFramesTest, FromTheFirstFrameOfPlayNoFigureReadsZeroAndEveryLabelIsW
       labels += seen.shown;
       EXPECT_THAT(seen.faults, testing::IsEmpty());
       EXPECT_NE(TextAt("Clock/Time"), "00:00");
-      EXPECT_NE(TextAt("Dna/Amount"), "0 / 0");
-      EXPECT_THAT(TextAt("Dna/Amount"), testing::Not(testing::EndsWith("/ 0")));
+      EXPECT_THAT(TextAt("Dna/Amount"), testing::Not(testing::MatchesRegex(".*/ *0")));
     }
     if (Scene::Instance().Find("Creature/Figures")) {
       ++framesWithFigures;
@@ -243,7 +254,8 @@ TEST_P(FirstFramesTest, FromTheFirstFrameOfPlayNoFigureReadsZeroAndEveryLabelIsW
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FirstFramesTest,
-                         testing::Values(std::pair(Vector2Int{540, 960}, "en"),
+                         testing::Values(std::pair(Vector2Int{529, 942}, "en"),
+                                         std::pair(Vector2Int{540, 960}, "en"),
                                          std::pair(Vector2Int{600, 800}, "zh")));
 
 TEST_F(SeasonTest, ACreatureTooWideForItsCardIsDrawnSmallerAndCentred) {
@@ -340,6 +352,23 @@ TEST_F(SeasonTest, ARequestCutOffByALostConnectionSaysNothingOfItsOwn) {
   log.TakeErrors();
 }
 
+// A loss that follows a stream falling behind is told as a link too slow for the game. (The same
+// loss on a stream that keeps up is a lost connection, as a request cut off in play shows.)
+TEST_F(SeasonTest, ALossAfterTheStreamFellBehindSaysTheConnectionIsTooSlow) {
+  StartPlaying();
+  // The server makes one frame for every three of the game's, so each comes later than the one
+  // before it, by a second every 1.5 s.
+  for (int frame = 0; frame * kFrame < 6; ++frame) {
+    if (frame % 3 == 0) server->Step();
+    Step();
+  }
+  server->Drop();
+  EXPECT_THAT(ToastsUntilTheStartPage(),
+              testing::ElementsAre(Localization::FindTranslation("connection_slow")));
+  EXPECT_THAT(log.TakeWarnings(), testing::Contains(testing::HasSubstr("it is too slow")));
+  log.TakeErrors();
+}
+
 // Cut off while the summary is fetched at the season's end, and while it is acknowledged at the
 // next login, the flow goes no further: neither the home page nor the summary opens during the
 // reboot, and the summary is still there for a login after it.
@@ -385,6 +414,8 @@ TEST_F(SeasonTest, ARebootInThePreparationLeavesNothingBehindAndTheLoginRejoins)
   EXPECT_EQ(Game::Context().gameplayParam.joinType, Ovanta::Procedure::JoinType::Rejoin);
   EXPECT_EQ(Game::Context().gameplayParam.mode, GameMode::Survival);
   EXPECT_EQ(server->counts[Command::AnySyncSwitch], 2);
+  // The preparation of the rejoin closes over play once it shows.
+  PlayUntil([] { return !Scene::Instance().FindComponent<UiPreparationAreaPage>(); }, 2);
   EXPECT_EQ(CameraGroup()->Count(), 0);
 }
 

@@ -1,5 +1,7 @@
 #include "tests/game/support/hud_checks.h"
 
+#include <limits>
+
 #include <fmt/core.h>
 
 #include "engine/scene/scene.h"
@@ -27,6 +29,24 @@ std::vector<Rect> PanelsShown(const UI::GamingPanel& panel) {
   return shown;
 }
 
+Rect InkOnTheScreen(Text& text) {
+  const RectTransform& at = text.GetRectTransform();
+  const Canvas& canvas = *Canvas::RootOf(at);
+  const auto onTheScreen = [&](Vector2 local) {
+    return canvas.WorldToScreenPoint(at.TransformPoint(Vector3(local, 0)));
+  };
+  const float pixelsPerUnit = glm::distance(onTheScreen({0, 0}), onTheScreen({1, 0}));
+  const Rect ink = text.InkBounds(pixelsPerUnit);
+  Vector2 low(std::numeric_limits<float>::max());
+  Vector2 high(std::numeric_limits<float>::lowest());
+  for (const Vector2& corner :
+       {ink.Min(), ink.Max(), Vector2(ink.x, ink.Max().y), Vector2(ink.Max().x, ink.y)}) {
+    low = glm::min(low, onTheScreen(corner));
+    high = glm::max(high, onTheScreen(corner));
+  }
+  return Rect::FromCorners(low, high);
+}
+
 LabelsSeen LookAtLabels(const UI::GamingPanel& panel, Vector2 window) {
   LabelsSeen seen;
   const std::vector<Rect> panels = PanelsShown(panel);
@@ -34,7 +54,11 @@ LabelsSeen LookAtLabels(const UI::GamingPanel& panel, Vector2 window) {
   for (const auto& label : Scene::Instance().FindComponents<UI::FloatingTextView>()) {
     if (label->Alpha() <= 0) continue;
     ++seen.shown;
-    const Rect rect = label->ScreenRect();
+    // Its rectangle and whatever its letters draw beyond it.
+    const Rect laidOut = label->ScreenRect();
+    const Rect ink = InkOnTheScreen(*label->text);
+    const Rect rect =
+        Rect::FromCorners(glm::min(laidOut.Min(), ink.Min()), glm::max(laidOut.Max(), ink.Max()));
     const std::string where = fmt::format("{} at {}, {} to {}, {}", label->Content(), rect.x,
                                           rect.y, rect.Max().x, rect.Max().y);
     if (!inside.Encloses(rect)) seen.faults.push_back(where + " is cut by the window's edge");

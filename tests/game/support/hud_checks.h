@@ -18,6 +18,9 @@ struct LabelsSeen {
 /// sea behind them, which draws nothing.
 std::vector<Engine::Rect> PanelsShown(const Ovanta::UI::GamingPanel& panel);
 
+/// On the screen, what a text's letters cover as drawn, which may spill past its rectangle.
+Engine::Rect InkOnTheScreen(Engine::Text& text);
+
 /// The labels that show now, even a little, in a window of that size.
 LabelsSeen LookAtLabels(const Ovanta::UI::GamingPanel& panel, Engine::Vector2 window);
 

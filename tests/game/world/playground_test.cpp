@@ -269,6 +269,71 @@ TEST_F(PlaygroundTest, InEveryFrameALabelIsWholeInsideTheWindowAndClearOfThePane
   EXPECT_THAT(InScene<UI::RankListItem>(), SizeIs(6));
 }
 
+// Names are drawn over every creature: where one lies under a label, the label's letters still show
+// on it as densely as on the open sea beside it. The pictures are of one moment, with the label,
+// then without it, then without the creature too.
+TEST_F(PlaygroundTest, LabelsAreDrawnOverTheCreatures) {
+  cache->Players().Find(RivalId())->playerName = "WWWWWWWW";
+  AddActor(1, LocalId(), {0, 0});
+  AddActor(2, RivalId(), {0, -3});
+  const auto labelOf2 = [&]() -> Ref<UI::FloatingTextView> {
+    for (const auto& label : InScene<UI::FloatingTextView>()) {
+      if (!label->EnableToken() && label->Alpha() == 1) return label;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(labelOf2()); }));
+  const Ref<Text> text = labelOf2()->text;
+  // A third creature beneath the label, its own label well above it.
+  const Vector2 labelAt = Testing::InkOnTheScreen(*text).Center();
+  AddActor(3, RivalId(), Vector2(Camera::Main()->ScreenToWorldPoint({labelAt, 0})));
+  ASSERT_TRUE(StepUntil([&] { return DriverOf(3) && static_cast<bool>(DriverOf(3)->view); }));
+  StepSeconds(1);
+  const Rect ink = Testing::InkOnTheScreen(*text);
+  auto* under = dynamic_cast<Component*>(DriverOf(3)->view.Get());
+  ASSERT_NE(under, nullptr);
+
+  const Bitmap withAll = Capture();
+  text->SetEnabled(false);
+  const Bitmap withoutTheLabel = Capture();
+  const auto renderers = under->GetSceneObject().GetComponentsInChildren<Renderer>();
+  for (const auto& renderer : renderers) renderer->SetEnabled(false);
+  const Bitmap theSeaAlone = Capture();
+  for (const auto& renderer : renderers) renderer->SetEnabled(true);
+  text->SetEnabled(true);
+
+  const auto differ = [](const Bitmap& a, const Bitmap& b, int x, int y) {
+    const Color one = a.At(x, y).ToColor();
+    const Color other = b.At(x, y).ToColor();
+    return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) >
+           0.15F;
+  };
+  int creature = 0;
+  int letterOnCreature = 0;
+  int sea = 0;
+  int letterOnSea = 0;
+  for (int y = static_cast<int>(ink.y); y < static_cast<int>(ink.Max().y); ++y) {
+    for (int x = static_cast<int>(ink.x); x < static_cast<int>(ink.Max().x); ++x) {
+      const bool letter = differ(withAll, withoutTheLabel, x, y);
+      if (differ(withoutTheLabel, theSeaAlone, x, y)) {
+        ++creature;
+        letterOnCreature += letter ? 1 : 0;
+      } else {
+        ++sea;
+        letterOnSea += letter ? 1 : 0;
+      }
+    }
+  }
+  ASSERT_GT(creature, 100) << "The creature lies under the label";
+  ASSERT_GT(sea, 100);
+  ASSERT_GT(letterOnSea, 20);
+  EXPECT_GT(static_cast<float>(letterOnCreature) / static_cast<float>(creature),
+            0.5F * static_cast<float>(letterOnSea) / static_cast<float>(sea))
+      << letterOnCreature << " of " << creature << " on the creature, " << letterOnSea << " of "
+      << sea << " on the sea";
+  Screenshot("world-label-over-a-creature");
+}
+
 TEST_F(PlaygroundTest, ABodyThatCannotBeBuiltLeavesThePlaceholder) {
   cache->Players().Find(RivalId())->biologyInfos[0] = std::make_shared<BiologyInfo>();
   AddActor(1, RivalId(), {});
