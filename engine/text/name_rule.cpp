@@ -13,6 +13,8 @@ namespace {
 constexpr UChar32 kJoiner = 0x200D;
 constexpr UChar32 kEmojiPresentation = 0xFE0F;
 constexpr UChar32 kKeycap = 0x20E3;
+/// A braille cell with no dot: a symbol to the tables, and as blank as a space on the screen.
+constexpr UChar32 kBlankBraille = 0x2800;
 
 /// Nothing when the text is not UTF-8, long forms and surrogates included.
 std::optional<std::vector<UChar32>> CodePoints(std::string_view text) {
@@ -105,7 +107,9 @@ std::size_t CountUnshowableIn(const std::vector<UChar32>& points, bool isBeingTy
 bool IsShowableName(std::string_view name, bool isBeingTyped) {
   const auto points = CodePoints(name);
   if (!points || CountUnshowableIn(*points, isBeingTyped) > 0) return false;
-  return isBeingTyped || std::ranges::any_of(*points, [](UChar32 point) { return point != u' '; });
+  return isBeingTyped || std::ranges::any_of(*points, [](UChar32 point) {
+           return point != u' ' && point != kBlankBraille;
+         });
 }
 
 std::size_t CountUnshowable(std::string_view name) {

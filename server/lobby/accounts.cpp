@@ -44,21 +44,11 @@ constexpr std::string_view kSchema = R"sql(
     WHERE name = '' AND score = 0 AND has_played = 0;
 )sql";
 
-/// Fills a new database with the accounts that the old files hold, in the same transaction that
-/// makes it, and keeps every id that they used. The old files cannot tell whether an account ever
-/// played, so none of theirs is taken for idle.
-void Import(Database& database, const OldAccounts& accounts) {
-  Statement insert = database.Prepare(
-      "INSERT OR IGNORE INTO accounts (id, key, name, score, has_played) VALUES (?, ?, ?, ?, 1)");
-  for (std::size_t index = 0; index < accounts.size(); ++index) {
-    const OldAccount& account = accounts[index];
-    if (account.key.empty()) continue;
-    insert.Bind(1, static_cast<std::int64_t>(index + 1))
-        .BindBlob(2, Digest(account.key))
-        .Bind(3, account.name)
-        .Bind(4, account.score)
-        .Run();
-  }
+/// Fills the database with the accounts that the old files hold, in the transaction that the
+/// caller holds, and keeps every id that they used. An account whose key the database knows is
+/// left as it is stored; one whose id another account holds gets a new id. The old files cannot
+/// tell whether an account ever played, so none of theirs is taken for idle.
+void Import(Database& database, const OldAccounts& accounts, bool isLate) {
   // The ids of damaged records and lines stay used too.
   database.Prepare("UPDATE sqlite_sequence SET seq = max(seq, ?1) WHERE name = 'accounts'")
       .Bind(1, std::ssize(accounts))
@@ -69,8 +59,44 @@ void Import(Database& database, const OldAccounts& accounts) {
           "(SELECT 1 FROM sqlite_sequence WHERE name = 'accounts')")
       .Bind(1, std::ssize(accounts))
       .Run();
-  Log::Warn(fmt::format("Imported {} accounts into the database",
-                        database.Integer("SELECT count(*) FROM accounts")));
+  Statement atItsId = database.Prepare(
+      "INSERT INTO accounts (id, key, name, score, has_played) SELECT ?1, ?2, ?3, ?4, 1 WHERE NOT "
+      "EXISTS (SELECT 1 FROM accounts WHERE id = ?1 OR key = ?2) RETURNING id");
+  Statement known = database.Prepare("SELECT 1 FROM accounts WHERE key = ?");
+  Statement atANewId =
+      database.Prepare("INSERT INTO accounts (key, name, score, has_played) VALUES (?, ?, ?, 1)");
+  int imported = 0;
+  int moved = 0;
+  int kept = 0;
+  for (std::size_t index = 0; index < accounts.size(); ++index) {
+    const OldAccount& account = accounts[index];
+    if (account.key.empty()) continue;
+    const std::string digest = Digest(account.key);
+    const bool isAtItsId = atItsId.Bind(1, static_cast<std::int64_t>(index + 1))
+                               .BindBlob(2, digest)
+                               .Bind(3, account.name)
+                               .Bind(4, account.score)
+                               .Step();
+    atItsId.Finish();
+    if (isAtItsId) {
+      ++imported;
+    } else if (known.BindBlob(1, digest).Step()) {
+      ++kept;
+    } else {
+      atANewId.BindBlob(1, digest).Bind(2, account.name).Bind(3, account.score).Run();
+      ++imported;
+      ++moved;
+    }
+    known.Finish();
+  }
+  std::string message =
+      fmt::format("Imported {} account{} {}into the database", imported, imported == 1 ? "" : "s",
+                  isLate ? "from old files that were written beside it after it was made " : "");
+  if (moved > 0) message += fmt::format(", {} under new ids that no other account held", moved);
+  if (kept > 0) {
+    message += fmt::format("; {} that it already held are left as stored", kept);
+  }
+  Log::Warn(message);
 }
 
 Database Open(const fs::path& folder) {
@@ -79,15 +105,16 @@ Database Open(const fs::path& folder) {
   if (version > kSchemaVersion) {
     throw DatabaseError(0, fmt::format("{} was made by a newer server", database.File().string()));
   }
-  const auto old = version == 0 ? ReadOldAccounts(folder) : std::nullopt;
-  if (version == 0) {
-    database.Execute("BEGIN IMMEDIATE");
-    database.Execute(kSchema);
-    if (old) Import(database, *old);
-    database.Execute(fmt::format("PRAGMA user_version = {}; COMMIT", kSchemaVersion));
-  }
-  // Old files left beside the database hold keys in the clear, and are never read again.
-  SetOldAccountsAside(folder, old.has_value());
+  // Old files are read at the first start, and at a later one if an old server, still running on
+  // the folder, wrote them after it: their accounts would be lost otherwise.
+  const auto old = ReadOldAccounts(folder);
+  database.Execute("BEGIN IMMEDIATE");
+  if (version == 0) database.Execute(kSchema);
+  if (old) Import(database, *old, version != 0);
+  if (version == 0) database.Execute(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
+  database.Execute("COMMIT");
+  // They hold keys in the clear, and are never read again.
+  SetOldAccountsAside(folder);
   return database;
 }
 
@@ -99,7 +126,11 @@ Accounts::Accounts(const fs::path& folder, int mostAccounts)
       _mostAccounts(mostAccounts),
       _find(_database.Prepare("SELECT id FROM accounts WHERE key = ?")),
       _read(_database.Prepare("SELECT name, score, has_played FROM accounts WHERE id = ?")),
-      _insert(_database.Prepare("INSERT INTO accounts (key, last_seen) VALUES (?, ?)")),
+      // Past every id given out, also those of accounts whose commit failed, which the database
+      // forgot with them: a client may still hold one.
+      _insert(_database.Prepare(
+          "INSERT INTO accounts (id, key, last_seen) VALUES (max(?1, 1 + coalesce((SELECT seq FROM "
+          "sqlite_sequence WHERE name = 'accounts'), 0)), ?2, ?3)")),
       _recycle(_database.Prepare(
           "DELETE FROM accounts WHERE id = (SELECT id FROM accounts WHERE name = '' AND score = 0 "
           "AND has_played = 0 AND last_seen <= ? ORDER BY last_seen, id LIMIT 1) RETURNING id")),
@@ -135,8 +166,9 @@ std::optional<Accounts::Made> Accounts::Create(const std::string& key, double no
     --_count;
   }
   Make([&] {
-    _insert.BindBlob(1, Digest(key)).Bind(2, seconds).Run();
+    _insert.Bind(1, _highestGiven + 1).BindBlob(2, Digest(key)).Bind(3, seconds).Run();
     made.id = static_cast<int>(_database.LastId());
+    _highestGiven = std::max(_highestGiven, made.id);
   });
   ++_count;
   return made;

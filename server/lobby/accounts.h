@@ -79,6 +79,7 @@ class Accounts {
   Statement _played;
   Statement _seen;
   int _count = 0;
+  int _highestGiven = 0;  ///< The highest id that this server gave out.
   int _uncommitted = 0;
   bool _isLost = false;  ///< A change since the last commit could not be made.
   bool _isFullWarned = false;

@@ -72,39 +72,46 @@ void Lobby::Commit() {
   bool isStored = true;
   try {
     _accounts.Commit();
+    _owed.clear();
   } catch (const DatabaseError& error) {
     isStored = false;
     Log::Warn(fmt::format("Changes to the accounts were lost: {}", error.what()));
-    // An account made since the last commit is gone again, with its seat, and nobody is logged in
-    // to it.
+    // An account made since the last commit is gone again, and nobody is logged in to it. It took
+    // no seat: a seat waits for the commit while a change does.
     for (auto& [peer, session] : _sessions) {
       if (session.clientId != 0 && !_accounts.Has(session.clientId)) session.Restart();
     }
     std::erase_if(_seats, [&](const auto& seat) { return !_accounts.Has(seat.first); });
     std::erase_if(_unread, [&](const auto& unread) { return !_accounts.Has(unread.first); });
-    // The seats stand, so the accounts that took them are marked again, to go with the next commit.
-    for (const auto& [clientId, room] : _seats) {
-      try {
+    std::erase_if(_owed, [&](const auto& owed) { return !_accounts.Has(owed.first); });
+    // The seats and the seasons' awards stand, so what they gave the accounts is made again, to go
+    // with the next commit.
+    try {
+      for (const auto& [clientId, room] : _seats) {
         if (!_accounts[clientId].hasPlayed) _accounts.SetPlayed(clientId);
-      } catch (const DatabaseError&) {
-        // Then the next commit fails too, and they are marked again after it.
       }
+      for (const auto& [clientId, award] : _owed) _accounts.Award(clientId, award);
+    } catch (const DatabaseError&) {
+      // Then the next commit fails too, and they are made again after it.
     }
   }
-  for (const Held& held : std::exchange(_held, {})) {
-    if (isStored) {
-      held.peer->Send(held.frame);
-      continue;
-    }
+  for (Held& held : std::exchange(_held, {})) {
     const auto session = _sessions.find(held.peer);
     const bool isStillFor = session != _sessions.end() && session->second.clientId == held.clientId;
-    if (held.logsIn && isStillFor) session->second.Restart();
-    if (held.stands && isStillFor) {
+    if (held.closes) {
+      if (isStored) held.peer->Close();
+    } else if (held.join) {
+      held.peer->Send(isStillFor ? Respond(session->second, Command::Join, *held.join)
+                                 : held.ifLost);
+    } else if (isStored) {
       held.peer->Send(held.frame);
-    } else if (held.ifLost) {
-      held.peer->Send(held.ifLost);
     } else {
-      held.peer->Close();
+      if (held.logsIn && isStillFor) session->second.Restart();
+      if (held.stands && isStillFor) {
+        held.peer->Send(held.frame);
+      } else if (held.ifLost) {
+        held.peer->Send(held.ifLost);
+      }
     }
   }
 }
@@ -124,12 +131,36 @@ void Lobby::Receive(IPeer& peer, Command command, std::string_view body) {
   ProtoSync::Request request;
   if (!IsRequest(command) || !Parse(body, request)) return peer.Close();
 
-  ProtoSync::Response response;
-  response.set_token(request.token());
   Session& session = _sessions[&peer];
   if (session.address.empty()) session.address = peer.Address();
+  ProtoSync::Response lost;
+  lost.set_token(request.token());
+  lost.set_err_code(static_cast<int>(ErrorCode::Internal));
+  Frame ifLost = MakeFrame(AnswerTo(command), lost.SerializeAsString());
+  if (command == Command::Join && session.clientId != 0 && _accounts.Uncommitted() > 0) {
+    _held.push_back({.peer = &peer,
+                     .ifLost = std::move(ifLost),
+                     .clientId = session.clientId,
+                     .join = std::move(request)});
+    return;
+  }
   const int changes = _accounts.Uncommitted();
   const int asked = session.clientId;
+  Frame frame = Respond(session, command, request);
+  if (_accounts.Uncommitted() == 0) return peer.Send(std::move(frame));
+  // An answer that tells of an account may tell of a change that the frame made before it, such as
+  // a new name. What a season holds is no account's, and stands.
+  const bool tellsOfAccount = command == Command::Login || command == Command::AccountInfoGet;
+  Send(peer, std::move(frame),
+       {.ifLost = std::move(ifLost),
+        .stands = _accounts.Uncommitted() == changes && !tellsOfAccount,
+        .clientId = session.clientId,
+        .logsIn = session.clientId != asked});
+}
+
+Frame Lobby::Respond(Session& session, Command command, const ProtoSync::Request& request) {
+  ProtoSync::Response response;
+  response.set_token(request.token());
   try {
     Dispatch(session, command, request.body(), *response.mutable_body());
   } catch (const Refusal& refusal) {
@@ -139,19 +170,12 @@ void Lobby::Receive(IPeer& peer, Command command, std::string_view body) {
     response.set_err_code(static_cast<int>(ErrorCode::Internal));
   }
   if (response.err_code() != 0) response.clear_body();
-  Frame frame = MakeFrame(AnswerTo(command), response.SerializeAsString());
-  if (_accounts.Uncommitted() == 0) return peer.Send(std::move(frame));
-  ProtoSync::Response lost;
-  lost.set_token(request.token());
-  lost.set_err_code(static_cast<int>(ErrorCode::Internal));
-  // An answer that tells of an account may tell of a change that the frame made before it, such as
-  // a new name. What a season holds is no account's, and stands.
-  const bool tellsOfAccount = command == Command::Login || command == Command::AccountInfoGet;
-  Send(peer, std::move(frame),
-       {.ifLost = MakeFrame(AnswerTo(command), lost.SerializeAsString()),
-        .stands = _accounts.Uncommitted() == changes && !tellsOfAccount,
-        .clientId = session.clientId,
-        .logsIn = session.clientId != asked});
+  return MakeFrame(AnswerTo(command), response.SerializeAsString());
+}
+
+void Lobby::CloseAfterCommit(IPeer& peer) {
+  if (_accounts.Uncommitted() == 0) return peer.Close();
+  _held.push_back({.peer = &peer, .closes = true});
 }
 
 void Lobby::Send(IPeer& peer, Frame frame) { Send(peer, std::move(frame), {}); }
@@ -179,12 +203,13 @@ void Lobby::Advance(Room& room, const Watchers& watchers) {
   Season& season = room.season;
   const bool hasNewFrame = season.Status() == SeasonStatus::OnGoing;
   for (const Member* member : season.Step()) {
-    // A member whose account could not be stored has lost its seat, and the id may be another's.
+    // A member whose seat was let go of is owed nothing.
     if (!member->robot && RoomOf(member->clientId) == &room) {
+      _owed.emplace_back(member->clientId, member->outcome->award);
       try {
         _accounts.Award(member->clientId, member->outcome->award);
       } catch (const DatabaseError&) {
-        // The commit says that the frame's changes were lost.
+        // The commit fails, and the award is made again after it.
       }
     }
   }
@@ -243,10 +268,14 @@ bool Lobby::MayMakeAccount(const std::string& address) {
 }
 
 void Lobby::Tell(IPeer& peer, Session& session, const Room& room, bool hasNewFrame) {
+  // A push tells of the season alone, which no lost change takes back.
+  const auto push = [&](Frame frame) {
+    Send(peer, std::move(frame), {.stands = true, .clientId = session.clientId});
+  };
   if (std::exchange(session.isCatchingUp, false)) {
-    for (const Frame& frame : room.recentFrames) Send(peer, frame);
+    for (const Frame& frame : room.recentFrames) push(frame);
   } else if (session.wantsFrames && hasNewFrame) {
-    Send(peer, room.recentFrames.back());
+    push(room.recentFrames.back());
   }
   if (!hasNewFrame) return;
 
@@ -254,12 +283,12 @@ void Lobby::Tell(IPeer& peer, Session& session, const Room& room, bool hasNewFra
   const bool isOver = season.Status() == SeasonStatus::Finish;
   if (isOver || season.GetWorld().Frame() % kFramesPerSecond == 0) {
     const Member& member = *season.FindMember(session.clientId);
-    Send(peer, Push(Command::SyncMemberBase, season, Report::Status(season, member)));
+    push(Push(Command::SyncMemberBase, season, Report::Status(season, member)));
   }
   if (isOver) {
     ProtoSync::SyncSeasonEnd end;
     end.set_season_id(season.Id());
-    Send(peer, Push(Command::SyncSeasonEnd, season, end));
+    push(Push(Command::SyncSeasonEnd, season, end));
   }
 }
 

@@ -100,6 +100,11 @@ class Lobby {
     int clientId = 0;
     /// A login, which is undone with the changes: its connection is logged out again.
     bool logsIn = false;
+    /// A join, answered once the commit is known: a seat shows its account's name, and is taken
+    /// only for an account that is stored, from what the database holds.
+    std::optional<ProtoSync::Request> join;
+    /// The connection is closed for a change, and stays open if the change is undone.
+    bool closes = false;
   };
 
   /// The accounts that an address made in the last minute.
@@ -130,6 +135,10 @@ class Lobby {
   void ForgetTheLongGone();
   /// Whether the address may make another account now. Counts it if so.
   bool MayMakeAccount(const std::string& address);
+  /// The answer to a request, or the error that refused it.
+  Frame Respond(Session& session, Command command, const ProtoSync::Request& request);
+  /// Closes the connection now, or after the commit if a change waits for one.
+  void CloseAfterCommit(IPeer& peer);
   /// Sends the frame now, or after the commit if a change waits for one.
   void Send(IPeer& peer, Frame frame);
   void Send(IPeer& peer, Frame frame, Held held);
@@ -179,6 +188,9 @@ class Lobby {
   /// By season id, until the season is over and holds nothing to send.
   std::vector<std::shared_ptr<Room>> _running;
   std::vector<Held> _held;
+  /// Scores awarded since the last commit that stored its changes, by client id: a commit that
+  /// fails loses them, and they are awarded again for the next.
+  std::vector<std::pair<int, int>> _owed;
   int _lastSeasonId = 0;
   int _framesToSweep;
 };

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <ranges>
+#include <span>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <fmt/core.h>
 #include <fmt/ranges.h>
@@ -45,7 +47,17 @@ std::string Numbers(std::string_view what, const std::vector<int>& numbers) {
 struct FileDamage {
   std::vector<int> records;  ///< Counted from 1.
   bool isCutShort = false;
+  /// Damage that took line breaks with it hides how many accounts it held. The first id that it
+  /// may hold, and the most that it may: no account after it can be told its id.
+  int unknownFrom = 0;
+  int unknownMost = 0;
+  /// The accounts read after such damage, which take ids past every old one.
+  OldAccounts unplaced;
 };
+
+/// The fewest bytes that a record of the old file can take, with its key, name and score and no
+/// indentation: what a stretch of damage may have held at the most.
+constexpr std::ptrdiff_t kShortestRecord = 35;
 
 /// The old server wrote each account on five lines of its own: "  {", its key, name and score, and
 /// "  }", with a comma after all but the last. When the whole cannot be read, each account is read
@@ -53,9 +65,16 @@ struct FileDamage {
 /// brackets, so that a damaged byte, whatever it became, costs the account it is in and moves no id
 /// after it.
 FileDamage ReadFile(std::string_view text, OldAccounts& accounts) {
+  // The old server escaped every control character in its texts, so one in the file is damage,
+  // which a reader may skip over as if it were space, with the accounts that it took.
+  const bool isClean = std::ranges::none_of(text, [](char byte) {
+    return static_cast<unsigned char>(byte) < 0x20 && byte != '\n' && byte != '\r' && byte != '\t';
+  });
   try {
-    Json::ReadText(text, accounts);
-    return {};
+    if (isClean) {
+      Json::ReadText(text, accounts);
+      return {};
+    }
   } catch (const std::invalid_argument&) {
     // The readers' messages may quote a key, so they are not passed on.
   }
@@ -106,16 +125,37 @@ FileDamage ReadFile(std::string_view text, OldAccounts& accounts) {
   };
   // Where the account before the first would have begun: the first begins after "[".
   std::ptrdiff_t previous = 1 - kLines;
+  std::size_t longest = 0;  ///< Of the lines of the accounts read.
   for (std::ptrdiff_t line = 0; line < std::ssize(lines);) {
     OldAccount account;
     if (!read(line, account)) {
       ++line;
       continue;
     }
+    for (auto at = line + 1; at < line + kLines - 1; ++at) {
+      longest = std::max(longest, lines[at].size());
+    }
     // Accounts that could not be read lie between, each on five lines, give or take the line
-    // that a damaged byte may have broken or joined.
-    lose((line - previous + kLines / 2) / kLines - 1);
-    accounts.push_back(std::move(account));
+    // that a damaged byte may have broken or joined. A line longer than two joined ones, the
+    // bounds of the accounts read included, is damage that took line breaks with it, and tells
+    // nothing of how many accounts it held.
+    const auto from = std::max<std::ptrdiff_t>(previous + kLines - 1, 0);
+    const auto gap = std::span(lines).subspan(from, line + 1 - from);
+    const bool isUnknown = std::ranges::any_of(
+        gap, [&](std::string_view broken) { return broken.size() > 2 * longest + 1; });
+    if (isUnknown && damage.unknownFrom == 0) {
+      std::ptrdiff_t bytes = 0;
+      for (const std::string_view broken : gap) bytes += std::ssize(broken) + 1;
+      damage.unknownFrom = static_cast<int>(accounts.size()) + 1;
+      damage.unknownMost = static_cast<int>(
+          std::max<std::ptrdiff_t>((bytes + kShortestRecord - 1) / kShortestRecord, 1));
+    }
+    if (damage.unknownFrom != 0) {
+      damage.unplaced.push_back(std::move(account));
+    } else {
+      lose((line - previous + kLines / 2) / kLines - 1);
+      accounts.push_back(std::move(account));
+    }
     previous = line;
     line += kLines - 1;
   }
@@ -127,7 +167,9 @@ FileDamage ReadFile(std::string_view text, OldAccounts& accounts) {
       std::ranges::count_if(lines | std::views::drop(previous + kLines), [](std::string_view line) {
         return line.find_first_not_of(" \r\t]") != std::string_view::npos;
       });
-  lose(damage.isCutShort ? (rest + kLines - 2) / kLines : (rest + kLines / 2) / kLines);
+  if (damage.unknownFrom == 0) {
+    lose(damage.isCutShort ? (rest + kLines - 2) / kLines : (rest + kLines / 2) / kLines);
+  }
   return damage;
 }
 
@@ -204,7 +246,8 @@ std::optional<OldAccounts> ReadOldAccounts(const std::filesystem::path& folder) 
   if (file) fileDamage = ReadFile(*file, accounts);
   // Accounts after a cut, or a damaged record, leave no trace of how many ids were given, so every
   // id that the old server could have given stays used.
-  const bool isFileDamaged = fileDamage.isCutShort || !fileDamage.records.empty();
+  const bool isFileDamaged =
+      fileDamage.isCutShort || !fileDamage.records.empty() || fileDamage.unknownFrom != 0;
   if (isFileDamaged) {
     accounts.resize(std::max(accounts.size(), static_cast<std::size_t>(kMostOldIds)));
   }
@@ -221,6 +264,24 @@ std::optional<OldAccounts> ReadOldAccounts(const std::filesystem::path& folder) 
           "accounts are kept under new ids",
           kJournal, Numbers("line", damage.moved), Plural(damage.moved.size(), "its", "their")));
     }
+  }
+  if (fileDamage.unknownFrom != 0) {
+    // The journal may hold them at their own ids; the others go past every old id.
+    std::unordered_set<std::string> keys;
+    for (const OldAccount& account : accounts) {
+      if (!account.key.empty()) keys.insert(account.key);
+    }
+    int moved = 0;
+    for (OldAccount& account : fileDamage.unplaced) {
+      if (!keys.insert(account.key).second) continue;
+      accounts.push_back(std::move(account));
+      ++moved;
+    }
+    Log::Warn(fmt::format(
+        "{}: ids {} to {} could not be read, and may have held from 1 to {} accounts; {} accounts "
+        "read after them are kept under new ids, and no id up to {} is given out again",
+        kFile, fileDamage.unknownFrom, fileDamage.unknownFrom + fileDamage.unknownMost - 1,
+        fileDamage.unknownMost, moved, kMostOldIds));
   }
   if (!fileDamage.records.empty()) {
     std::vector<int> kept;
@@ -252,17 +313,33 @@ std::optional<OldAccounts> ReadOldAccounts(const std::filesystem::path& folder) 
   return accounts;
 }
 
-void SetOldAccountsAside(const std::filesystem::path& folder, bool isImported) {
+void SetOldAccountsAside(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> damaged;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(fmt::format(".{}.unfinished-", kFile))) {
+      fs::remove(entry.path(), error);
+    } else if (name.starts_with(fmt::format("{}.damaged", kFile)) ||
+               name.starts_with(fmt::format("{}.damaged", kJournal))) {
+      damaged.push_back(name);
+    }
+  }
+  std::ranges::sort(damaged);
+  const std::string alsoDamaged =
+      damaged.empty() ? ""
+                      : fmt::format(
+                            ", as do the copies that the old server set aside as damaged "
+                            "({})",
+                            fmt::join(damaged, ", "));
   for (const char* name : {kFile, kJournal}) {
-    if (!std::filesystem::exists(folder / name)) continue;
+    if (!fs::exists(folder / name)) continue;
     const auto aside = SetAside(folder / name, "imported");
     Log::Warn(fmt::format(
-        "{} {}, and moved to {}. It holds the players' device keys in the clear: delete it once "
-        "they are back",
-        name,
-        isImported ? "was imported into the database"
-                   : "lay beside the database, which holds the accounts, and is never read",
-        aside.string()));
+        "{} was imported into the database, and moved to {}. It holds the players' device keys in "
+        "the clear{}: delete {} once they are back",
+        name, aside.string(), alsoDamaged, damaged.empty() ? "it" : "them"));
   }
 }
 

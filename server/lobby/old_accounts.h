@@ -23,9 +23,9 @@ using OldAccounts = std::vector<OldAccount>;
 /// Every account that a record of the file or a line of the journal holds whole, or nothing when
 /// neither file is there. What could not be read is warned about.
 std::optional<OldAccounts> ReadOldAccounts(const std::filesystem::path& folder);
-/// Moves the old files aside, as `.imported`, and says where and that they hold the keys. Files
-/// beside a database that was made before them, or by a start that stopped before setting them
-/// aside, are not read.
-void SetOldAccountsAside(const std::filesystem::path& folder, bool isImported);
+/// Moves the old files, once read, aside as `.imported`, and says where, and that they and the
+/// copies that the old server set aside as damaged hold the keys. Removes the copies that it was
+/// still writing when it stopped, as it did itself at its start.
+void SetOldAccountsAside(const std::filesystem::path& folder);
 
 }  // namespace Ovanta::Server

@@ -195,13 +195,13 @@ Wire::LoginResp Lobby::Answer(Session& session, const Wire::LoginReq& request) {
     clientId = made->id;
     // An account that made room was idle for a day, and had nothing but perhaps a connection.
     for (auto& [peer, other] : _sessions) {
-      if (other.clientId == made->recycled && made->recycled != 0) peer->Close();
+      if (other.clientId == made->recycled && made->recycled != 0) CloseAfterCommit(*peer);
     }
   }
 
   // An account has one connection. An earlier one is most likely dead without our knowing.
   for (auto& [peer, other] : _sessions) {
-    if (&other != &session && other.clientId == clientId) peer->Close();
+    if (&other != &session && other.clientId == clientId) CloseAfterCommit(*peer);
   }
   session.Restart(clientId);
   auto response = DescribeAccount<Wire::LoginResp>(clientId);

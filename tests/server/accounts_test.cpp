@@ -267,11 +267,10 @@ TEST_F(Accounts, TellNothingOfAFrameWhoseChangesCannotBeStored) {
   testing::internal::CaptureStderr();
   lobby.Commit();
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("were lost"));
-  // The account's earlier connection was closed when it logged in again.
-  EXPECT_TRUE(cat.isClosed);
-  cat.isClosed = false;
-  for (Peer* peer : {&ann, &again, &eve}) {
-    SCOPED_TRACE(peer == &ann ? "ann" : peer == &again ? "again" : "eve");
+  // The account that its earlier connection was closed for is gone, so the connection stays.
+  EXPECT_FALSE(cat.isClosed);
+  for (Peer* peer : {&ann, &cat, &again, &eve}) {
+    SCOPED_TRACE(peer == &ann ? "ann" : peer == &cat ? "cat" : peer == &again ? "again" : "eve");
     const auto answers = peer->Answers();
     EXPECT_FALSE(answers.empty());
     for (const auto& answer : answers) {
@@ -279,9 +278,9 @@ TEST_F(Accounts, TellNothingOfAFrameWhoseChangesCannotBeStored) {
       EXPECT_FALSE(answer.has_body());
     }
   }
-  // Pushes cannot be taken back, so the watcher logs in afresh.
-  EXPECT_TRUE(watcher.isClosed);
-  EXPECT_TRUE(watcher.frames.empty());
+  // A push tells of the season alone, and stands.
+  EXPECT_FALSE(watcher.isClosed);
+  EXPECT_FALSE(watcher.frames.empty());
 
   // Nothing of the frame was kept, and nobody is logged in to what is gone.
   again.Ask(lobby, 1015, Wire::AccountInfoGetReq());
@@ -295,7 +294,8 @@ TEST_F(Accounts, TellNothingOfAFrameWhoseChangesCannotBeStored) {
   Wire::LoginResp made;
   ASSERT_TRUE(cat.Answers().at(0).body().UnpackTo(&made));
   EXPECT_TRUE(made.is_new());
-  EXPECT_EQ(made.client_id(), 4);
+  // The id that the lost account was given is never given again.
+  EXPECT_EQ(made.client_id(), 5);
 }
 
 /// What a frame whose changes cannot be stored answers with its error is not kept either, and what
@@ -369,6 +369,123 @@ TEST_F(Accounts, AFrameWhoseChangesCannotBeStoredKeepsNothingThatItRefused) {
   auto played = database.Prepare("SELECT has_played FROM accounts WHERE id = 1");
   ASSERT_TRUE(played.Step());
   EXPECT_EQ(played.Integer(0), 1);
+}
+
+Wire::NameChangeReq NameChange(int clientId, const std::string& name) {
+  Wire::NameChangeReq rename;
+  rename.set_client_id(clientId);
+  rename.set_account_name(name);
+  return rename;
+}
+
+/// A seat taken in a frame whose changes cannot be stored is the stored account's, under its stored
+/// name, and there is none for an account or a login that was lost; nor is an id given twice.
+TEST_F(Accounts, AFrameWhoseChangesCannotBeStoredSeatsOnlyStoredAccounts) {
+  auto lobby = LocalLobby(R"({"waitGamerJoinSecs": 60, "maxTeam": 6})");
+  Peer ann;
+  Peer eve;
+  Peer bob;
+  ann.Ask(lobby, 1001, Login("ann"));
+  eve.Ask(lobby, 1001, Login("eve"));
+  bob.Ask(lobby, 1001, Login("bob"));
+  lobby.Commit();
+  for (Peer* peer : {&ann, &eve, &bob}) ASSERT_EQ(peer->Answers().at(0).err_code(), 0);
+  RefuseTheNameFail(folder.Path() / "data");
+
+  // Ann renames and joins; cat is made and joins; bob logs in on a new connection and joins.
+  Peer cat;
+  Peer again;
+  ann.Ask(lobby, 1014, NameChange(1, "Ann"));
+  ann.Ask(lobby, 1002, GrazerJoin(1));
+  cat.Ask(lobby, 1001, Login("cat"));
+  cat.Ask(lobby, 1002, GrazerJoin(4));
+  again.Ask(lobby, 1001, Login("bob"));
+  again.Ask(lobby, 1002, GrazerJoin(3));
+  eve.Ask(lobby, 1014, NameChange(2, "Fail"));
+  lobby.Step();
+  testing::internal::CaptureStderr();
+  lobby.Commit();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("were lost"));
+  auto answers = ann.Answers();
+  ASSERT_EQ(answers.size(), 2U);
+  EXPECT_EQ(answers[0].err_code(), 1103);
+  ASSERT_EQ(answers[1].err_code(), 0);
+  Wire::JoinResp seat;
+  ASSERT_TRUE(answers[1].body().UnpackTo(&seat));
+  EXPECT_EQ(seat.member().species_name(), "");
+  EXPECT_THAT(seat.joined_client_ids(), testing::ElementsAre(1));
+  for (Peer* peer : {&cat, &again}) {
+    SCOPED_TRACE(peer == &cat ? "cat" : "again");
+    answers = peer->Answers();
+    ASSERT_EQ(answers.size(), 2U);
+    for (const auto& answer : answers) EXPECT_EQ(answer.err_code(), 1103);
+  }
+
+  // Bob takes the seat that was refused; a newcomer gets an id that nobody was told of.
+  Peer dog;
+  again.Ask(lobby, 1001, Login("bob"));
+  again.Ask(lobby, 1002, GrazerJoin(3));
+  dog.Ask(lobby, 1001, Login("dog"));
+  dog.Ask(lobby, 1002, GrazerJoin(5));
+  lobby.Commit();
+  answers = dog.Answers();
+  ASSERT_EQ(answers.size(), 2U);
+  Wire::LoginResp made;
+  ASSERT_TRUE(answers[0].body().UnpackTo(&made));
+  EXPECT_EQ(made.client_id(), 5);
+  ASSERT_EQ(answers[1].err_code(), 0);
+  ASSERT_TRUE(answers[1].body().UnpackTo(&seat));
+  EXPECT_THAT(seat.joined_client_ids(), testing::ElementsAre(1, 3, 5));
+  EXPECT_EQ(again.Answers().at(1).err_code(), 0);
+  Wire::RankGetReq ranks;
+  ranks.set_client_id(1);
+  ranks.set_season_id(1);
+  ann.Ask(lobby, 1009, ranks);
+  Wire::RankGetResp shown;
+  ASSERT_TRUE(ann.Answers().at(0).body().UnpackTo(&shown));
+  for (const auto& rank : shown.rank_datas()) EXPECT_NE(rank.species_name(), "Ann");
+}
+
+/// A season that ends while every frame's changes fail awards its players all the same, with the
+/// first commit that stores anything, and its pushes reach them.
+TEST_F(Accounts, ASeasonThatEndsInFramesWhoseChangesCannotBeStoredStillAwards) {
+  auto lobby = LocalLobby(
+      R"({"waitGamerJoinSecs": 0, "waitGameBeginSecs": 0, "maxTeam": 1, "roundTime": 3})");
+  Peer ann;
+  Peer eve;
+  ann.Ask(lobby, 1001, Login("ann"));
+  eve.Ask(lobby, 1001, Login("eve"));
+  lobby.Commit();
+  ann.Ask(lobby, 1002, GrazerJoin(1));
+  lobby.Commit();
+  ASSERT_EQ(ann.Answers().at(1).err_code(), 0);
+  RefuseTheNameFail(folder.Path() / "data");
+  int pushes = 0;
+  for (int frame = 0; frame < 10 * 30 && pushes == 0; ++frame) {
+    eve.Ask(lobby, 1014, NameChange(2, "Fail"));
+    lobby.Step();
+    testing::internal::CaptureStderr();
+    lobby.Commit();
+    testing::internal::GetCapturedStderr();
+    for (const std::string& sent : std::exchange(ann.frames, {})) {
+      // The season's end is pushed as 3003.
+      pushes += Ovanta::Server::ReadLittleEndian(std::string_view(sent).substr(4, 2)) == 3003;
+    }
+  }
+  ASSERT_EQ(pushes, 1) << "The season's end never reached its player";
+  EXPECT_FALSE(ann.isClosed);
+  Wire::SummaryGetReq summary;
+  summary.set_client_id(1);
+  summary.set_season_id(1);
+  ann.Ask(lobby, 1010, summary);
+  lobby.Commit();
+  Wire::SummaryGetResp read;
+  ASSERT_TRUE(ann.Answers().at(0).body().UnpackTo(&read));
+  ASSERT_GT(read.data().award_score(), 0);
+  Database database(folder.Path() / "data/accounts.db");
+  auto score = database.Prepare("SELECT score FROM accounts WHERE id = 1");
+  ASSERT_TRUE(score.Step());
+  EXPECT_EQ(score.Integer(0), read.data().award_score());
 }
 
 TEST_F(Accounts, ImportTheOldFilesOnceAndKeepEveryAccountTheyHoldWhole) {
@@ -551,26 +668,69 @@ TEST_F(Accounts, ADamagedByteOfTheOldFileCostsAtMostItsOwnAccount) {
   EXPECT_THAT(wrong, testing::IsEmpty());
 }
 
-/// As a start that stopped between the import and setting the files aside leaves them, or as an
-/// operator may copy them back.
-TEST_F(Accounts, SetAsideOldFilesFoundBesideTheDatabaseUnread) {
-  Start();
-  Stop();
-  folder.Write("data/accounts.json", OldFile(2));
-  folder.Write("data/accounts.journal", OldLine(3, "device 3", "Fish 3"));
+/// Zeroed bytes take the line breaks with them, so that nobody can tell how many accounts they
+/// held.
+TEST_F(Accounts, AccountsAfterDamageOfUnknownLengthTakeNoIdThatALostOneMayHold) {
+  std::string file = OldFile(100);
+  const auto at = file.find("  {\n    \"key\": \"device 51\"");
+  ASSERT_NE(at, std::string::npos);
+  file.replace(at, 1024, std::string(1024, '\0'));
+  folder.Write("data/accounts.json", file);
   testing::internal::CaptureStderr();
   Start();
   const std::string log = testing::internal::GetCapturedStderr();
-  for (const std::string name : {"accounts.json", "accounts.journal"}) {
-    EXPECT_THAT(log, testing::HasSubstr(name +
-                                        " lay beside the database, which holds the accounts, "
-                                        "and is never read, and moved to " +
-                                        (folder.Path() / "data" / name).string() +
-                                        ".imported. It holds the players' device keys"));
-    EXPECT_FALSE(fs::exists(folder.Path() / "data" / name));
+  EXPECT_THAT(log, testing::ContainsRegex("accounts.json: ids 51 to [0-9]+ could not be read, and "
+                                          "may have held from 1 to [0-9]+ accounts"));
+  EXPECT_EQ(Connect().Login("device 50").client_id(), 50);
+  int kept = 0;
+  for (int i = 51; i <= 100; ++i) {
+    const auto account = Connect().Login(fmt::format("device {}", i));
+    if (account.is_new()) continue;
+    ++kept;
+    EXPECT_EQ(account.account_name(), fmt::format("Fish {}", i));
+    EXPECT_GT(account.client_id(), 10'000) << "Fish " << i;
   }
-  EXPECT_THAT(log, testing::Not(testing::HasSubstr("Imported")));
-  EXPECT_TRUE(Connect().Login("device 1").is_new());
+  EXPECT_GT(kept, 30);
+}
+
+/// As an old server still running on the folder writes them, or a start that stopped between the
+/// import and setting the files aside leaves them.
+TEST_F(Accounts, ImportOldFilesWrittenBesideTheDatabaseAfterItWasMade) {
+  folder.Write("data/accounts.json", OldFile(3));
+  Start();
+  EXPECT_EQ(Connect().Login("newcomer").client_id(), 4);
+  Stop();
+  folder.Write("data/accounts.journal", OldLine(2, "device 2", "Changed") +
+                                            OldLine(4, "late", "Late") +
+                                            OldLine(5, "later", "Later"));
+  folder.Write("data/.accounts.json.unfinished-Ab12Cd", OldFile(3));
+  folder.Write("data/accounts.json.damaged", OldFile(1));
+  testing::internal::CaptureStderr();
+  Start();
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(log, testing::HasSubstr(
+                       "Imported 2 accounts from old files that were written beside it after it "
+                       "was made into the database, 1 under new ids that no other account held; "
+                       "1 that it already held are left as stored"));
+  EXPECT_THAT(log, testing::HasSubstr(
+                       "accounts.journal was imported into the database, and moved to " +
+                       (folder.Path() / "data/accounts.journal.imported").string() +
+                       ". It holds the players' device keys in the clear, as do the copies that "
+                       "the old server set aside as damaged (accounts.json.damaged): delete them "
+                       "once they are back"));
+  EXPECT_FALSE(fs::exists(folder.Path() / "data/accounts.journal"));
+  EXPECT_FALSE(fs::exists(folder.Path() / "data/.accounts.json.unfinished-Ab12Cd"));
+  const auto late = Connect().Login("late");
+  EXPECT_FALSE(late.is_new());
+  EXPECT_EQ(late.account_name(), "Late");
+  EXPECT_GT(late.client_id(), 5);
+  const auto later = Connect().Login("later");
+  EXPECT_EQ(later.client_id(), 5);
+  EXPECT_EQ(later.account_name(), "Later");
+  const auto known = Connect().Login("device 2");
+  EXPECT_EQ(known.client_id(), 2);
+  EXPECT_EQ(known.account_name(), "Fish 2");
+  EXPECT_EQ(Connect().Login("newcomer").client_id(), 4);
 }
 
 TEST_F(Accounts, GarbageInTheOldJournalCostsIdsButNoPlaces) {

@@ -25,6 +25,9 @@ inline const std::vector<NameCase> kNameCases = {
     {"1\uFE0F\u20E3", true},
     {"", false},
     {"   ", false},
+    {"\u2800", false},
+    {" \u2800 \u2800", false},
+    {"A\u2800B", true},
     // They show as nothing.
     {"Ann\u2060", false},
     {"Ann\u00AD", false},
