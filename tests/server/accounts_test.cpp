@@ -211,6 +211,18 @@ void RefuseTheNameFail(const fs::path& data) {
           "BEGIN SELECT RAISE(ABORT, 'the disk failed'); END");
 }
 
+/// Ann, eve and bob, logged in as 1 to 3 and stored, on a disk that from then on refuses the name
+/// "Fail".
+void LogInThreeOnAFailingDisk(Ovanta::Server::Lobby& lobby, const fs::path& data, Peer& ann,
+                              Peer& eve, Peer& bob) {
+  ann.Ask(lobby, 1001, Login("ann"));
+  eve.Ask(lobby, 1001, Login("eve"));
+  bob.Ask(lobby, 1001, Login("bob"));
+  lobby.Commit();
+  for (Peer* peer : {&ann, &eve, &bob}) ASSERT_EQ(peer->Answers().at(0).err_code(), 0);
+  RefuseTheNameFail(data);
+}
+
 Wire::JoinReq GrazerJoin(int clientId) {
   Wire::JoinReq join;
   join.set_client_id(clientId);
@@ -251,18 +263,13 @@ TEST_F(Accounts, TellNothingOfAFrameWhoseChangesCannotBeStored) {
 
   // In one frame: a rename, an account made and logged in to again, what the account holds now,
   // a change that cannot be made, and the season's pushes.
-  Wire::NameChangeReq rename;
-  rename.set_client_id(1);
-  rename.set_account_name("Ann");
-  ann.Ask(lobby, 1014, rename);
+  ann.Ask(lobby, 1014, Rename(1, "Ann"));
   cat.Ask(lobby, 1001, Login("cat"));
   again.Ask(lobby, 1001, Login("cat"));
   Wire::AccountInfoGetReq info;
   info.set_client_id(1);
   ann.Ask(lobby, 1015, info);
-  rename.set_client_id(2);
-  rename.set_account_name("Fail");
-  eve.Ask(lobby, 1014, rename);
+  eve.Ask(lobby, 1014, Rename(2, "Fail"));
   lobby.Step();
   testing::internal::CaptureStderr();
   lobby.Commit();
@@ -306,31 +313,20 @@ TEST_F(Accounts, AFrameWhoseChangesCannotBeStoredKeepsNothingThatItRefused) {
   Peer eve;
   Peer bob;
   Peer again;
-  ann.Ask(lobby, 1001, Login("ann"));
-  eve.Ask(lobby, 1001, Login("eve"));
-  bob.Ask(lobby, 1001, Login("bob"));
-  lobby.Commit();
-  for (Peer* peer : {&ann, &eve, &bob}) ASSERT_EQ(peer->Answers().at(0).err_code(), 0);
-  RefuseTheNameFail(folder.Path() / "data");
-  Wire::NameChangeReq failing;
-  failing.set_client_id(2);
-  failing.set_account_name("Fail");
+  ASSERT_NO_FATAL_FAILURE(LogInThreeOnAFailingDisk(lobby, folder.Path() / "data", ann, eve, bob));
   // Each frame's changes fail: the rename is the last request, and every answer is held for it.
   const auto fail = [&] {
-    eve.Ask(lobby, 1014, failing);
+    eve.Ask(lobby, 1014, Rename(2, "Fail"));
     lobby.Step();
     testing::internal::CaptureStderr();
     lobby.Commit();
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("were lost"));
     for (const auto& answer : eve.Answers()) EXPECT_EQ(answer.err_code(), 1103);
   };
-  Wire::NameChangeReq rename;
-  rename.set_client_id(2);
-  rename.set_account_name("Eve");
 
   // Ann's first seat, and Bob logging in again on another connection.
   Wire::JoinReq join = GrazerJoin(1);
-  eve.Ask(lobby, 1014, rename);
+  eve.Ask(lobby, 1014, Rename(2, "Eve"));
   ann.Ask(lobby, 1002, join);
   again.Ask(lobby, 1001, Login("bob"));
   fail();
@@ -348,7 +344,7 @@ TEST_F(Accounts, AFrameWhoseChangesCannotBeStoredKeepsNothingThatItRefused) {
   upload.set_client_id(1);
   upload.mutable_body()->set_type(1);
   upload.mutable_body()->set_structure(Grazer());
-  eve.Ask(lobby, 1014, rename);
+  eve.Ask(lobby, 1014, Rename(2, "Eve"));
   ann.Ask(lobby, 1006, upload);
   fail();
   EXPECT_EQ(again.Answers().at(0).err_code(), 1001);
@@ -371,13 +367,6 @@ TEST_F(Accounts, AFrameWhoseChangesCannotBeStoredKeepsNothingThatItRefused) {
   EXPECT_EQ(played.Integer(0), 1);
 }
 
-Wire::NameChangeReq NameChange(int clientId, const std::string& name) {
-  Wire::NameChangeReq rename;
-  rename.set_client_id(clientId);
-  rename.set_account_name(name);
-  return rename;
-}
-
 /// A seat taken in a frame whose changes cannot be stored is the stored account's, under its stored
 /// name, and there is none for an account or a login that was lost; nor is an id given twice.
 TEST_F(Accounts, AFrameWhoseChangesCannotBeStoredSeatsOnlyStoredAccounts) {
@@ -385,23 +374,18 @@ TEST_F(Accounts, AFrameWhoseChangesCannotBeStoredSeatsOnlyStoredAccounts) {
   Peer ann;
   Peer eve;
   Peer bob;
-  ann.Ask(lobby, 1001, Login("ann"));
-  eve.Ask(lobby, 1001, Login("eve"));
-  bob.Ask(lobby, 1001, Login("bob"));
-  lobby.Commit();
-  for (Peer* peer : {&ann, &eve, &bob}) ASSERT_EQ(peer->Answers().at(0).err_code(), 0);
-  RefuseTheNameFail(folder.Path() / "data");
+  ASSERT_NO_FATAL_FAILURE(LogInThreeOnAFailingDisk(lobby, folder.Path() / "data", ann, eve, bob));
 
   // Ann renames and joins; cat is made and joins; bob logs in on a new connection and joins.
   Peer cat;
   Peer again;
-  ann.Ask(lobby, 1014, NameChange(1, "Ann"));
+  ann.Ask(lobby, 1014, Rename(1, "Ann"));
   ann.Ask(lobby, 1002, GrazerJoin(1));
   cat.Ask(lobby, 1001, Login("cat"));
   cat.Ask(lobby, 1002, GrazerJoin(4));
   again.Ask(lobby, 1001, Login("bob"));
   again.Ask(lobby, 1002, GrazerJoin(3));
-  eve.Ask(lobby, 1014, NameChange(2, "Fail"));
+  eve.Ask(lobby, 1014, Rename(2, "Fail"));
   lobby.Step();
   testing::internal::CaptureStderr();
   lobby.Commit();
@@ -462,7 +446,7 @@ TEST_F(Accounts, ASeasonThatEndsInFramesWhoseChangesCannotBeStoredStillAwards) {
   RefuseTheNameFail(folder.Path() / "data");
   int pushes = 0;
   for (int frame = 0; frame < 10 * 30 && pushes == 0; ++frame) {
-    eve.Ask(lobby, 1014, NameChange(2, "Fail"));
+    eve.Ask(lobby, 1014, Rename(2, "Fail"));
     lobby.Step();
     testing::internal::CaptureStderr();
     lobby.Commit();

@@ -81,6 +81,13 @@ Wire::LoginReq Login(const std::string& key) {
   return request;
 }
 
+Wire::NameChangeReq Rename(int clientId, const std::string& name) {
+  Wire::NameChangeReq request;
+  request.set_client_id(clientId);
+  request.set_account_name(name);
+  return request;
+}
+
 Wire::NameChangeReq Rename(const ProtocolClient& client, const std::string& name) {
   auto request = client.Mine<Wire::NameChangeReq>();
   request.set_account_name(name);

@@ -108,6 +108,7 @@ class ProtocolClient {
 /// A login with the key, to send from any client.
 Wire::LoginReq Login(const std::string& key);
 /// A new name for the client's account.
+Wire::NameChangeReq Rename(int clientId, const std::string& name);
 Wire::NameChangeReq Rename(const ProtocolClient& client, const std::string& name);
 
 class ServerTest : public testing::Test {
