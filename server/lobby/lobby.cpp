@@ -73,9 +73,14 @@ void Lobby::Commit() {
   try {
     _accounts.Commit();
     _owed.clear();
+    for (auto& [peer, session] : _sessions) session.replacedId = 0;
   } catch (const DatabaseError& error) {
     isStored = false;
     Log::Warn(fmt::format("Changes to the accounts were lost: {}", error.what()));
+    // A login that replaced a connection is undone, and the connection acts for its account again.
+    for (auto& [peer, session] : _sessions) {
+      if (session.replacedId != 0) session.clientId = std::exchange(session.replacedId, 0);
+    }
     // An account made since the last commit is gone again, and nobody is logged in to it. It took
     // no seat: a seat waits for the commit while a change does.
     for (auto& [peer, session] : _sessions) {
@@ -98,11 +103,18 @@ void Lobby::Commit() {
   for (Held& held : std::exchange(_held, {})) {
     const auto session = _sessions.find(held.peer);
     const bool isStillFor = session != _sessions.end() && session->second.clientId == held.clientId;
+    const Room* room = RoomOf(held.clientId);
+    if (held.seasonId != 0 && (room == nullptr || room->season.Id() != held.seasonId)) continue;
     if (held.closes) {
       if (isStored) held.peer->Close();
-    } else if (held.join) {
-      held.peer->Send(isStillFor ? Respond(session->second, Command::Join, *held.join)
-                                 : held.ifLost);
+    } else if (held.request) {
+      // A connection that was replaced, or whose account made room for another, is answered as one
+      // logged in to nothing.
+      if (session != _sessions.end() && (isStillFor || isStored)) {
+        Handle(*held.peer, session->second, held.command, std::move(*held.request), true);
+      } else {
+        held.peer->Send(held.ifLost);
+      }
     } else if (isStored) {
       held.peer->Send(held.frame);
     } else {
@@ -133,15 +145,30 @@ void Lobby::Receive(IPeer& peer, Command command, std::string_view body) {
 
   Session& session = _sessions[&peer];
   if (session.address.empty()) session.address = peer.Address();
+  Handle(peer, session, command, std::move(request), false);
+}
+
+bool Lobby::HoldsFor(const IPeer& peer, bool isAtCommit) const {
+  return std::ranges::any_of(
+      _held, [&](const Held& held) { return held.peer == &peer && (isAtCommit || held.request); });
+}
+
+void Lobby::Handle(IPeer& peer, Session& session, Command command, ProtoSync::Request request,
+                   bool isAtCommit) {
   ProtoSync::Response lost;
   lost.set_token(request.token());
   lost.set_err_code(static_cast<int>(ErrorCode::Internal));
   Frame ifLost = MakeFrame(AnswerTo(command), lost.SerializeAsString());
-  if (command == Command::Join && session.clientId != 0 && _accounts.Uncommitted() > 0) {
+  // A join waits for the commit while changes do, and what its connection asks after it waits
+  // behind it, to be worked out in order.
+  const bool isJoinToHold = !isAtCommit && command == Command::Join && session.clientId != 0 &&
+                            _accounts.Uncommitted() > 0;
+  if (isJoinToHold || (_accounts.Uncommitted() > 0 && HoldsFor(peer, isAtCommit))) {
     _held.push_back({.peer = &peer,
                      .ifLost = std::move(ifLost),
                      .clientId = session.clientId,
-                     .join = std::move(request)});
+                     .request = std::move(request),
+                     .command = command});
     return;
   }
   const int changes = _accounts.Uncommitted();
@@ -151,9 +178,12 @@ void Lobby::Receive(IPeer& peer, Command command, std::string_view body) {
   // An answer that tells of an account may tell of a change that the frame made before it, such as
   // a new name. What a season holds is no account's, and stands.
   const bool tellsOfAccount = command == Command::Login || command == Command::AccountInfoGet;
+  const bool stands = _accounts.Uncommitted() == changes && !tellsOfAccount;
+  // At the commit, a seat stands whatever becomes of the account's mark of having played.
+  if (isAtCommit && (stands || command == Command::Join)) return peer.Send(std::move(frame));
   Send(peer, std::move(frame),
        {.ifLost = std::move(ifLost),
-        .stands = _accounts.Uncommitted() == changes && !tellsOfAccount,
+        .stands = stands,
         .clientId = session.clientId,
         .logsIn = session.clientId != asked});
 }
@@ -270,7 +300,8 @@ bool Lobby::MayMakeAccount(const std::string& address) {
 void Lobby::Tell(IPeer& peer, Session& session, const Room& room, bool hasNewFrame) {
   // A push tells of the season alone, which no lost change takes back.
   const auto push = [&](Frame frame) {
-    Send(peer, std::move(frame), {.stands = true, .clientId = session.clientId});
+    Send(peer, std::move(frame),
+         {.stands = true, .clientId = session.clientId, .seasonId = room.season.Id()});
   };
   if (std::exchange(session.isCatchingUp, false)) {
     for (const Frame& frame : room.recentFrames) push(frame);

@@ -65,6 +65,9 @@ class Lobby {
     void Restart(int id = 0) { *this = {.clientId = id, .address = std::move(address)}; }
 
     int clientId = 0;  ///< 0 before login.
+    /// The account that another connection logged in to since the last commit. This one acts for
+    /// nobody from then on, and is closed with the commit, or acts for it again if that fails.
+    int replacedId = 0;
     bool wantsFrames = false;
     bool isCatchingUp = false;  ///< The recent frames have yet to be sent.
     std::string address;        ///< The peer's.
@@ -100,11 +103,15 @@ class Lobby {
     int clientId = 0;
     /// A login, which is undone with the changes: its connection is logged out again.
     bool logsIn = false;
-    /// A join, answered once the commit is known: a seat shows its account's name, and is taken
-    /// only for an account that is stored, from what the database holds.
-    std::optional<ProtoSync::Request> join;
+    /// A request worked out once the commit is known: a join, whose seat shows its account's name
+    /// and is taken only for an account that is stored, from what the database holds, or one that
+    /// came after a join on the same connection and waits behind it.
+    std::optional<ProtoSync::Request> request;
+    Command command = Command::Join;
     /// The connection is closed for a change, and stays open if the change is undone.
     bool closes = false;
+    /// A push of this season, which a connection that a join moved to another is not sent.
+    int seasonId = 0;
   };
 
   /// The accounts that an address made in the last minute.
@@ -135,6 +142,12 @@ class Lobby {
   void ForgetTheLongGone();
   /// Whether the address may make another account now. Counts it if so.
   bool MayMakeAccount(const std::string& address);
+  /// Answers the request, or holds it or its answer for the commit. At the commit, what it tells
+  /// is known to stand or fall already.
+  void Handle(IPeer& peer, Session& session, Command command, ProtoSync::Request request,
+              bool isAtCommit);
+  /// Whether a request of the peer, or at the commit anything for it, waits for the commit.
+  bool HoldsFor(const IPeer& peer, bool isAtCommit) const;
   /// The answer to a request, or the error that refused it.
   Frame Respond(Session& session, Command command, const ProtoSync::Request& request);
   /// Closes the connection now, or after the commit if a change waits for one.
@@ -151,6 +164,9 @@ class Lobby {
   /// The season that the session has a seat in, which must be this one.
   Season& SeasonOf(const Session& session, int seasonId) const;
   void Seat(Session& session, const ProtoSync::JoinReq& request);
+  /// Another connection logged in to the session's account: this one acts for nobody now, and is
+  /// closed with the commit.
+  void Replace(IPeer& peer, Session& session);
   template <class Response>
   Response DescribeAccount(int clientId) const;
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <type_traits>
+#include <utility>
 
 #include <google/protobuf/unknown_field_set.h>
 
@@ -133,6 +134,11 @@ void Lobby::Seat(Session& session, const Wire::JoinReq& request) {
   session.Restart(clientId);
 }
 
+void Lobby::Replace(IPeer& peer, Session& session) {
+  session.replacedId = std::exchange(session.clientId, 0);
+  CloseAfterCommit(peer);
+}
+
 template <class Response>
 Response Lobby::DescribeAccount(int clientId) const {
   Response response;
@@ -195,13 +201,13 @@ Wire::LoginResp Lobby::Answer(Session& session, const Wire::LoginReq& request) {
     clientId = made->id;
     // An account that made room was idle for a day, and had nothing but perhaps a connection.
     for (auto& [peer, other] : _sessions) {
-      if (other.clientId == made->recycled && made->recycled != 0) CloseAfterCommit(*peer);
+      if (other.clientId == made->recycled && made->recycled != 0) Replace(*peer, other);
     }
   }
 
   // An account has one connection. An earlier one is most likely dead without our knowing.
   for (auto& [peer, other] : _sessions) {
-    if (&other != &session && other.clientId == clientId) CloseAfterCommit(*peer);
+    if (&other != &session && other.clientId == clientId) Replace(*peer, other);
   }
   session.Restart(clientId);
   auto response = DescribeAccount<Wire::LoginResp>(clientId);

@@ -28,13 +28,14 @@ class Accounts : public ServerTest {
   void TearDown() override { Ovanta::Server::Log::SetClock(nullptr); }
 
   /// A lobby on the test's folder, whose frames the test steps and commits itself.
-  Ovanta::Server::Lobby LocalLobby(const std::string& season) {
+  Ovanta::Server::Lobby LocalLobby(const std::string& season, const std::string& game = "{}") {
     folder.Write("config/season.json", season);
-    folder.Write("config/game.json", "{}");
+    folder.Write("config/game.json", game);
     return Ovanta::Server::Lobby({.dataFolder = folder.Path() / "data",
                                   .configFolder = folder.Path() / "config",
                                   .clock = [this] { return now; },
-                                  .steadyClock = [this] { return steadyNow; }});
+                                  .steadyClock = [this] { return steadyNow; },
+                                  .mostAccounts = mostAccounts});
   }
 };
 
@@ -428,6 +429,142 @@ TEST_F(Accounts, AFrameWhoseChangesCannotBeStoredSeatsOnlyStoredAccounts) {
   Wire::RankGetResp shown;
   ASSERT_TRUE(ann.Answers().at(0).body().UnpackTo(&shown));
   for (const auto& rank : shown.rank_datas()) EXPECT_NE(rank.species_name(), "Ann");
+}
+
+/// While a change waits for its commit, a connection that a new login replaced acts for nobody, and
+/// what a connection asks after a join that waits is worked out behind it, in order.
+TEST_F(Accounts, AJoinThatWaitsForTheCommitIsTheLastConnectionsAndKeepsItsOrder) {
+  mostAccounts = 4;
+  auto lobby = LocalLobby(R"({"waitGamerJoinSecs": 60, "maxTeam": 4})");
+  Peer ann;
+  Peer eve;
+  Peer bob;
+  ASSERT_NO_FATAL_FAILURE(LogInThreeOnAFailingDisk(lobby, folder.Path() / "data", ann, eve, bob));
+  Peer dan;
+  dan.Ask(lobby, 1001, Login("dan"));
+  lobby.Commit();
+  ASSERT_EQ(dan.Answers().at(0).err_code(), 0);
+  Wire::AnySyncSwitchReq stream;
+  stream.set_type(3001);
+  stream.set_open(true);
+  Wire::SeasonInfoReq info;
+  info.set_season_id(1);
+  Wire::AccountInfoGetReq account;
+  account.set_client_id(1);
+  const auto commit = [&] {
+    lobby.Step();
+    testing::internal::CaptureStderr();
+    lobby.Commit();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::Not(testing::HasSubstr("failed:")));
+    eve.Answers();
+  };
+  const auto errors = [](Peer& peer) {
+    std::vector<int> codes;
+    for (const auto& answer : peer.Answers()) codes.push_back(answer.err_code());
+    return codes;
+  };
+
+  // Lost: ann's login on a new connection is undone, so her old one still acts for her.
+  Peer again;
+  eve.Ask(lobby, 1014, Rename(2, "Eve"));
+  again.Ask(lobby, 1001, Login("ann"));
+  ann.Ask(lobby, 1015, account);
+  eve.Ask(lobby, 1014, Rename(2, "Fail"));
+  commit();
+  EXPECT_FALSE(ann.isClosed);
+  EXPECT_THAT(errors(ann), testing::ElementsAre(1103));
+  EXPECT_THAT(errors(again), testing::ElementsAre(1103));
+  ann.Ask(lobby, 1015, account);
+  EXPECT_THAT(errors(ann), testing::ElementsAre(0));
+
+  // Stored: the old connection asks for a seat after the new login, and is answered as logged in
+  // to nothing; bob's requests behind his join see his seat.
+  eve.Ask(lobby, 1014, Rename(2, "Eve"));
+  again.Ask(lobby, 1001, Login("ann"));
+  ann.Ask(lobby, 1002, GrazerJoin(1));
+  bob.Ask(lobby, 1002, GrazerJoin(3));
+  bob.Ask(lobby, 1012, stream);
+  bob.Ask(lobby, 1005, info);
+  commit();
+  EXPECT_TRUE(ann.isClosed);
+  EXPECT_THAT(errors(bob), testing::ElementsAre(0, 0, 0));
+  auto answers = again.Answers();
+  ASSERT_EQ(answers.size(), 1U);
+  Wire::LoginResp login;
+  ASSERT_TRUE(answers[0].body().UnpackTo(&login));
+  EXPECT_EQ(login.joined_season_id(), 0);
+  again.Ask(lobby, 1015, account);
+  again.Ask(lobby, 1002, GrazerJoin(1));
+  lobby.Commit();
+  answers = again.Answers();
+  ASSERT_EQ(answers.size(), 2U);
+  Wire::AccountInfoGetResp held;
+  ASSERT_TRUE(answers[0].body().UnpackTo(&held));
+  EXPECT_EQ(held.joined_season_id(), 0);
+  EXPECT_EQ(answers[1].err_code(), 0);
+
+  // Dan, who never played, asks for a seat, and a newcomer then takes his account's place.
+  now += kDay;
+  Peer cat;
+  eve.Ask(lobby, 1014, Rename(2, "Eve"));
+  dan.Ask(lobby, 1002, GrazerJoin(4));
+  cat.Ask(lobby, 1001, Login("cat"));
+  commit();
+  EXPECT_THAT(errors(dan), testing::ElementsAre(1001));
+  EXPECT_TRUE(dan.isClosed);
+  EXPECT_THAT(errors(cat), testing::ElementsAre(0));
+}
+
+/// A player whose species died out and who joins anew while a change waits is sent nothing of the
+/// season that it leaves after the join's answer, though that season pushed to it in the same
+/// frame.
+TEST_F(Accounts, AJoinThatWaitsForTheCommitEndsThePushesOfTheSeasonLeft) {
+  auto lobby = LocalLobby(R"({"waitGamerJoinSecs": 0, "waitGameBeginSecs": 0, "maxTeam": 1})",
+                          R"({"consume": {"ibase": 10}, "energy": {"healthRate": 2}})");
+  Peer ann;
+  Peer eve;
+  ann.Ask(lobby, 1001, Login("ann"));
+  eve.Ask(lobby, 1001, Login("eve"));
+  lobby.Commit();
+  Wire::JoinReq doomed = GrazerJoin(1);
+  doomed.mutable_body()->set_structure(Mouthless());
+  ann.Ask(lobby, 1002, doomed);
+  Wire::AnySyncSwitchReq stream;
+  stream.set_type(3001);
+  stream.set_open(true);
+  ann.Ask(lobby, 1012, stream);
+  lobby.Commit();
+  Wire::MemberGetReq member;
+  member.set_client_id(1);
+  member.set_season_id(1);
+  bool isDead = false;
+  for (int frame = 0; frame < 60 * 30 && !isDead; ++frame) {
+    lobby.Step();
+    lobby.Commit();
+    if (frame % 30 != 0) continue;
+    ann.frames.clear();
+    ann.Ask(lobby, 1008, member);
+    Wire::MemberGetResp got;
+    ASSERT_TRUE(ann.Answers().at(0).body().UnpackTo(&got));
+    isDead = got.member().is_dead();
+  }
+  ASSERT_TRUE(isDead) << "The mouthless species never died out";
+  ann.frames.clear();
+
+  eve.Ask(lobby, 1014, Rename(2, "Eve"));
+  ann.Ask(lobby, 1002, GrazerJoin(1));
+  lobby.Step();
+  lobby.Commit();
+  ASSERT_FALSE(ann.frames.empty());
+  // Pushes are numbered from 3001, and the join's answer is the last that the connection is sent.
+  EXPECT_LT(Ovanta::Server::ReadLittleEndian(std::string_view(ann.frames.back()).substr(4, 2)),
+            3000);
+  const auto answers = ann.Answers();
+  ASSERT_EQ(answers.size(), 1U);
+  Wire::JoinResp seat;
+  ASSERT_TRUE(answers[0].body().UnpackTo(&seat));
+  EXPECT_EQ(seat.season_id(), 2);
 }
 
 /// A season that ends while every frame's changes fail awards its players all the same, with the
