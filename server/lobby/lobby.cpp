@@ -176,8 +176,12 @@ void Lobby::Handle(IPeer& peer, Session& session, Command command, ProtoSync::Re
   Frame frame = Respond(session, command, request);
   if (_accounts.Uncommitted() == 0) return peer.Send(std::move(frame));
   // An answer that tells of an account may tell of a change that the frame made before it, such as
-  // a new name. What a season holds is no account's, and stands.
-  const bool tellsOfAccount = command == Command::Login || command == Command::AccountInfoGet;
+  // a new name, and a summary of the award that a season's end owes it. What a season holds is no
+  // account's, and stands.
+  const bool isOwed =
+      std::ranges::any_of(_owed, [&](const auto& owed) { return owed.first == session.clientId; });
+  const bool tellsOfAccount = command == Command::Login || command == Command::AccountInfoGet ||
+                              (command == Command::SummaryGet && isOwed);
   const bool stands = _accounts.Uncommitted() == changes && !tellsOfAccount;
   // At the commit, a seat stands whatever becomes of the account's mark of having played.
   if (isAtCommit && (stands || command == Command::Join)) return peer.Send(std::move(frame));

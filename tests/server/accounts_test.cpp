@@ -598,6 +598,13 @@ TEST_F(Accounts, ASeasonThatEndsInFramesWhoseChangesCannotBeStoredStillAwards) {
   Wire::SummaryGetReq summary;
   summary.set_client_id(1);
   summary.set_season_id(1);
+  // The summary tells of the award, so it is not told while the award cannot be stored.
+  ann.Ask(lobby, 1010, summary);
+  eve.Ask(lobby, 1014, Rename(2, "Fail"));
+  testing::internal::CaptureStderr();
+  lobby.Commit();
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(ann.Answers().at(0).err_code(), 1103);
   ann.Ask(lobby, 1010, summary);
   lobby.Commit();
   Wire::SummaryGetResp read;
