@@ -198,16 +198,28 @@ TransformInfo DynamicBodyContactor::Release() {
 TransformInfo DynamicBodyContactor::FollowPointer() {
   const float drawn = ModelUtil::DrawnScale(_body->GetTransform());
   // The creature may shrink while the part is held, about the pointer, and the hold with it.
-  const Vector3 pointer =
-      ModelUtil::ScreenToWorldPoint(*Camera::Main(), _body->Position() + kPointerLift * drawn,
-                                    Input::Instance().MousePosition()) +
-      _held * drawn;
-  const std::optional<RaycastHit> hit = _pointDetector(pointer, _body->GetTransform());
-  _isAttached = hit && glm::distance(hit->point, pointer) < _entry->maxAdsorbDistance * drawn;
+  const Vector3 pressed = ModelUtil::ScreenToWorldPoint(
+      *Camera::Main(), _body->Position() + kPointerLift * drawn, Input::Instance().MousePosition());
+  const Vector3 held = pressed + _held * drawn;
+  // The part stays on while either its held base or the pointer itself is within reach of the
+  // skin: where the body narrows the pointer can be on the skin while the base is past it. It
+  // snaps by its base where that reaches, so it does not jump under the pointer.
+  const auto reach = [&](Vector3 at) -> std::optional<RaycastHit> {
+    std::optional<RaycastHit> hit = _pointDetector(at, _body->GetTransform());
+    if (hit && glm::distance(hit->point, at) < _entry->maxAdsorbDistance * drawn) return hit;
+    return std::nullopt;
+  };
+  Vector3 pointer = held;
+  std::optional<RaycastHit> hit = reach(held);
+  if (!hit && held != pressed) {
+    hit = reach(pressed);
+    pointer = pressed;
+  }
+  _isAttached = hit.has_value();
   if (!_isAttached) {
     _vertex = {};
     _callbacks.onAttach(nullptr);
-    return {pointer, _defaultNormal, _transform->LocalScale()};
+    return {held, _defaultNormal, _transform->LocalScale()};
   }
   SnapTo(pointer, *hit);
   _callbacks.onAttach(&_vertex);

@@ -561,8 +561,10 @@ TEST_F(EditorTest, APartTakenByItsFarEndStaysWhereItIsLetGo) {
   const auto entries = [] {
     return TheBody()->GetSceneObject().GetComponentsInChildren<Body::AttachEntry>();
   };
-  for (const Case& test : cases) {
+  for (const auto& [test, copy] : {std::pair(cases[0], false), std::pair(cases[0], true),
+                                   std::pair(cases[1], false), std::pair(cases[1], true)}) {
     SCOPED_TRACE(test.name);
+    SCOPED_TRACE(copy ? "pressing the mirror copy" : "pressing the original");
     Open(2500);
     Drag(ScreenPointOf(*Find("Parts/qi")), fromTop(238, 560));
     player.Click(fromTop(165, 540));
@@ -582,11 +584,14 @@ TEST_F(EditorTest, APartTakenByItsFarEndStaysWhereItIsLetGo) {
     StepSeconds(0.5F);
     const std::string dna = Dna();
 
-    // The farthest point of the part from its base where a press takes the part itself.
+    // The farthest point of the pressed copy from its base where a press takes that copy itself.
+    // Joined on the tail the pair is one part, and both presses take it.
     std::optional<Vector2> far;
     Ref<Transform> held;
     float farthest = 0;
+    const Ref<Body::AttachEntry> original = TheBody()->Attaches().at(0)->Entry();
     for (const Ref<Body::AttachEntry>& entry : entries()) {
+      if (entries().size() > 1 && (&*entry == &*original) == copy) continue;
       const Vector2 base(camera.WorldToScreenPoint(entry->GetTransform().Position()));
       Body::ForEachShownVertex(entry->GetSceneObject().GetComponentsInChildren<Renderer>(),
                                Body::BlownOff::Counted, [&](Vector3 world) {
@@ -621,6 +626,62 @@ TEST_F(EditorTest, APartTakenByItsFarEndStaysWhereItIsLetGo) {
     EXPECT_EQ(Dna(), dna);
     EXPECT_THAT(Tips(), testing::Not(Contains("+80")));
     EXPECT_TRUE(Near(baseOnScreen(), base, 2));
+    Helper()->Close();
+    ExpectClosed();
+  }
+}
+
+// Where the body narrows, a pair taken by its middle and dragged down the side can have the
+// pointer on the skin while its base is already past it; it stays on while either is.
+TEST_F(EditorTest, AnEyeDraggedDownANarrowingSideStaysWhileThePointerIsOnTheSkin) {
+  const Camera& camera = *Camera::Main();
+  // Behind the held part as well: the outline of the body itself.
+  const auto onTheBody = [&](Vector2 point) {
+    const auto hits = Physics::RaycastAll(camera.ScreenPointToRay(point));
+    return std::ranges::any_of(hits, [](const RaycastHit& hit) {
+      return &hit.collider->GetSceneObject() == &TheBody()->meshRenderer->GetSceneObject();
+    });
+  };
+  for (const bool copy : {false, true}) {
+    SCOPED_TRACE(copy ? "the mirror copy" : "the original");
+    Open(2500);
+    Attach("eye", {-0.6F, 0.4F});
+    ASSERT_THAT(TheBody()->Attaches(), SizeIs(1));
+    const auto entries = TheBody()->GetSceneObject().GetComponentsInChildren<Body::AttachEntry>();
+    ASSERT_THAT(entries, SizeIs(2));
+    StepSeconds(0.5F);
+    const std::string dna = Dna();
+    const Ref<Body::AttachEntry> original = TheBody()->Attaches().at(0)->Entry();
+    const Ref<Body::AttachEntry> taken =
+        (&*entries[0] == &*original) == copy ? entries[1] : entries[0];
+
+    Vector2 centre(0);
+    int count = 0;
+    Body::ForEachShownVertex(taken->GetSceneObject().GetComponentsInChildren<Renderer>(),
+                             Body::BlownOff::Counted, [&](Vector3 world) {
+                               centre += Vector2(camera.WorldToScreenPoint(world));
+                               ++count;
+                             });
+    ASSERT_GT(count, 0);
+    centre /= static_cast<float>(count);
+    // Outward and down the screen, toward the tail, until the pointer is just inside the outline.
+    const bool left = centre.x < OnBody({0, 0}).x;
+    const Vector2 step(left ? -1 : 1, -5);
+    Vector2 pointer = centre;
+    player.Press(pointer);
+    int moved = 0;
+    for (; moved < 60 && onTheBody(pointer + step); ++moved) {
+      pointer += step;
+      player.MoveTo(pointer);
+    }
+    ASSERT_GE(moved, 8) << "down the side";
+    player.Release();
+    Step(3);
+    EXPECT_THAT(TheBody()->Attaches(), SizeIs(1));
+    EXPECT_THAT(TheBody()->GetSceneObject().GetComponentsInChildren<Body::AttachEntry>(),
+                SizeIs(2));
+    EXPECT_EQ(Dna(), dna);
+    EXPECT_THAT(Tips(), testing::Not(Contains("+30")));
     Helper()->Close();
     ExpectClosed();
   }
