@@ -220,11 +220,13 @@ TEST_P(FirstFramesTest, FromTheFirstFrameOfPlayNoFigureReadsZeroAndEveryLabelIsW
   int labels = 0;
   std::optional<int> firstWithFigures;
   std::set<std::string> names;
+  // Creatures shown in the sea, bodies or their placeholders; one out of view shows nothing.
   const auto creaturesInTheSea = [] {
     const auto ground = Scene::Instance().FindComponents<GamePlay::PlayGroundController>().front();
     return std::ranges::count_if(ground->Drivers(), [](const auto& entry) {
-      return std::dynamic_pointer_cast<GamePlay::DataDriven::ActorDataDriver>(entry.second) !=
-             nullptr;
+      const auto actor =
+          std::dynamic_pointer_cast<GamePlay::DataDriven::ActorDataDriver>(entry.second);
+      return actor != nullptr && actor->view && actor->view->Scale().x > 0;
     });
   };
   for (int frame = 0; !Time::HasReached(start + 3); ++frame) {
