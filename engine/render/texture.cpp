@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,37 @@ Pixel Premultiplied(Pixel pixel) {
     return static_cast<std::uint8_t>((byte * pixel.a + 127) / 255);
   };
   return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+}
+
+/// The next smaller mipmap: half the size, rounded down, and each pixel the mean of the ones it
+/// covers. An odd side gives its last column or row to the last pixel.
+Bitmap Halved(const Bitmap& level) {
+  const Vector2Int from = level.Size();
+  const Vector2Int to = glm::max(from / 2, 1);
+  Bitmap half(to);
+  for (int y = 0; y < to.y; ++y) {
+    const int top = (y + 1) * from.y / to.y;
+    for (int x = 0; x < to.x; ++x) {
+      const int right = (x + 1) * from.x / to.x;
+      std::array<int, 4> sum{};
+      int count = 0;
+      for (int sy = y * from.y / to.y; sy < top; ++sy) {
+        for (int sx = x * from.x / to.x; sx < right; ++sx) {
+          const Pixel pixel = level.At(sx, sy);
+          sum[0] += pixel.r;
+          sum[1] += pixel.g;
+          sum[2] += pixel.b;
+          sum[3] += pixel.a;
+          ++count;
+        }
+      }
+      const auto mean = [&](int channel) {
+        return static_cast<std::uint8_t>((sum[channel] + count / 2) / count);
+      };
+      half.At(x, y) = {mean(0), mean(1), mean(2), mean(3)};
+    }
+  }
+  return half;
 }
 
 }  // namespace
@@ -77,7 +109,6 @@ void Texture::Write(const Bitmap& patch, Vector2Int at) {
 void Texture::Bind() const {
   const bool isNew = _texture.Create();
   glBindTexture(GL_TEXTURE_2D, _texture.Id());
-  bool isChanged = false;
   if (isNew) {
     const Bitmap& pixels = Pixels();
     const bool isKept = !pixels.Pixels().empty();
@@ -93,18 +124,20 @@ void Texture::Bind() const {
     }
     if (isKept) {
       Upload(pixels, {});
+      if (_sampling.mipmaps) UploadMipmaps(pixels);
       // They already hold every patch.
       _patches.clear();
     }
     // A drawing can be rasterised again, so the device's copy is enough.
     if (!_svg.empty()) _pixels = {};
-    isChanged = true;
   }
+  bool isPatched = false;
   for (const Patch& patch : std::exchange(_patches, {})) {
     Upload(patch.pixels, patch.at);
-    isChanged = true;
+    isPatched = true;
   }
-  if (isChanged && _sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  // A texture with mipmaps keeps its pixels once it is written, so they are made again from those.
+  if (isPatched && _sampling.mipmaps) UploadMipmaps(_pixels);
 }
 
 int Texture::NextSerial() {
@@ -123,6 +156,20 @@ void Texture::Upload(const Bitmap& pixels, Vector2Int at) const {
   for (Pixel& pixel : part.Pixels()) pixel = Premultiplied(pixel);
   glTexSubImage2D(GL_TEXTURE_2D, 0, from.x, from.y, part.Size().x, part.Size().y, GL_RGBA,
                   GL_UNSIGNED_BYTE, part.Pixels().data());
+}
+
+void Texture::UploadMipmaps(const Bitmap& pixels) const {
+  // Made here rather than by the device: a software device draws them as it draws a frame, and
+  // then counts the texture among those it draws into, finishing all it was given before each
+  // later draw that samples it.
+  if (pixels.Pixels().empty()) return;
+  Bitmap level = pixels;
+  for (Pixel& pixel : level.Pixels()) pixel = Premultiplied(pixel);
+  for (int index = 1; level.Size() != Vector2Int(1, 1); ++index) {
+    level = Halved(level);
+    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.Size().x, level.Size().y, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, level.Pixels().data());
+  }
 }
 
 }  // namespace Engine

@@ -53,6 +53,8 @@ class Texture final : public Asset {
   static int NextSerial();
   /// The part of `pixels` that lies on the texture, to the bound texture's largest mipmap.
   void Upload(const Bitmap& pixels, Vector2Int at) const;
+  /// Every smaller mipmap of `pixels`, to the bound texture.
+  void UploadMipmaps(const Bitmap& pixels) const;
 
   std::string _svg;
   Vector2 _size;

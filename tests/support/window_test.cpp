@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <GLES3/gl3.h>
+
 namespace Testing {
 
 using namespace Engine;
@@ -13,6 +15,24 @@ void SaveScreenshot(const Bitmap& picture, const std::string& name) {
   std::filesystem::create_directories(folder);
   std::ofstream file(std::filesystem::path(folder) / (name + ".png"), std::ios::binary);
   EXPECT_TRUE(file << picture.EncodePng()) << "Cannot write the screenshot " << name;
+}
+
+Bitmap ReadTexture(const Texture& texture, Vector2Int size, int level) {
+  texture.Bind();
+  GLint id = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &id);
+  GLint shown = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &shown);
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                         static_cast<GLuint>(id), level);
+  Bitmap pixels(size);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(shown));
+  glDeleteFramebuffers(1, &framebuffer);
+  return pixels;
 }
 
 WindowTest::WindowTest(Vector2Int size) : window({.size = size, .offscreen = true}) {

@@ -2,12 +2,17 @@
 #pragma once
 
 #include "engine/platform/window.h"
+#include "engine/render/texture.h"
 #include "tests/support/engine_test.h"
 
 namespace Testing {
 
 /// Writes `name`.png to the folder that OVANTA_SCREENSHOTS names; nothing when that is not set.
 void SaveScreenshot(const Engine::Bitmap& picture, const std::string& name);
+
+/// What the device holds of one mipmap of `texture`, premultiplied. `size` is that mipmap's size;
+/// a window must be open.
+Engine::Bitmap ReadTexture(const Engine::Texture& texture, Engine::Vector2Int size, int level = 0);
 
 /// `Step` draws nothing, since only what is captured is ever seen.
 class WindowTest : public EngineTest {

@@ -6,6 +6,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/texture.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/window_test.h"
 
 namespace Engine {
 namespace {
@@ -21,22 +22,9 @@ class GlyphAtlasTest : public Testing::EngineTest {
 
   /// What the device holds of `page`, premultiplied, within `uv`.
   static Bitmap Read(const Texture& page, const Rect& uv) {
-    page.Bind();
-    GLint texture = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
-    GLint shown = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &shown);
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                           static_cast<GLuint>(texture), 0);
     const Vector2Int min = glm::round(uv.Min() * page.Size());
     Bitmap pixels(Vector2Int(glm::round(uv.Max() * page.Size())) - min);
-    glReadPixels(min.x, min.y, pixels.Size().x, pixels.Size().y, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.Pixels().data());
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(shown));
-    glDeleteFramebuffers(1, &framebuffer);
+    pixels.Paste(Testing::ReadTexture(page, page.Size()), -min);
     return pixels;
   }
 
