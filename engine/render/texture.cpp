@@ -36,7 +36,9 @@ Pixel Premultiplied(Pixel pixel) {
 Bitmap Halved(const Bitmap& level) {
   const Vector2Int from = level.Size();
   const Vector2Int to = glm::max(from / 2, 1);
+  const std::span<const Pixel> source = level.Pixels();
   Bitmap half(to);
+  const std::span<Pixel> target = half.Pixels();
   for (int y = 0; y < to.y; ++y) {
     const int top = (y + 1) * from.y / to.y;
     for (int x = 0; x < to.x; ++x) {
@@ -45,7 +47,7 @@ Bitmap Halved(const Bitmap& level) {
       int count = 0;
       for (int sy = y * from.y / to.y; sy < top; ++sy) {
         for (int sx = x * from.x / to.x; sx < right; ++sx) {
-          const Pixel pixel = level.At(sx, sy);
+          const Pixel pixel = source[std::size_t(sy) * from.x + sx];
           sum[0] += pixel.r;
           sum[1] += pixel.g;
           sum[2] += pixel.b;
@@ -56,7 +58,7 @@ Bitmap Halved(const Bitmap& level) {
       const auto mean = [&](int channel) {
         return static_cast<std::uint8_t>((sum[channel] + count / 2) / count);
       };
-      half.At(x, y) = {mean(0), mean(1), mean(2), mean(3)};
+      target[std::size_t(y) * to.x + x] = {mean(0), mean(1), mean(2), mean(3)};
     }
   }
   return half;
