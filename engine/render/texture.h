@@ -36,7 +36,7 @@ class Texture final : public Asset {
   Vector2 Size() const { return _size; }
   const Bitmap& Pixels() const;
   /// Replaces the pixels under `patch`, whose lower left corner goes `at`. Only the patch is
-  /// uploaded again.
+  /// uploaded again, with the smaller mipmaps made anew where it has them.
   void Write(const Bitmap& patch, Vector2Int at);
 
   /// Tells textures apart in an order that is the same on every run.

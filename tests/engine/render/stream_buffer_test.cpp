@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/frame.h"
 #include "engine/render/gl/fence.h"
 #include "engine/render/gl/program.h"
 #include "tests/support/window_test.h"
@@ -147,6 +148,15 @@ TEST_F(FenceTest, AFramesStreamsAreWrittenOverOnlyOnceTheDeviceHasDrawnThem) {
   EXPECT_TRUE(streams.BeginFrame());
   EXPECT_TRUE(IsDrawn());
   EXPECT_EQ(write(), 0U);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(FenceTest, AFramesDrawingBeginsOnlyOnceTheDeviceHasDrawnTheFrameBefore) {
+  DrawSlowly();
+  DrawFrame();
+  // The frame that ended after the slow drawing has to be drawn before this one draws.
+  DrawFrame();
+  EXPECT_TRUE(IsDrawn());
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
