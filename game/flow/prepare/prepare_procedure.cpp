@@ -1,7 +1,5 @@
 #include "game/flow/prepare/prepare_procedure.h"
 
-#include <memory>
-
 #include "engine/core/application.h"
 #include "game/core/logging/game_log.h"
 #include "game/flow/ask_server.h"
@@ -95,10 +93,7 @@ Task<> PrepareProcedure::WaitEnterGame(CancellationToken entry) {
   // The page closes as this step ends, unless play follows: it then stays until play is shown
   // beneath it, so that no empty sea shows between them, and play closes it.
   const CancellationSource pageLife;
-  const auto isHandedOn = std::make_shared<bool>(false);
-  const ScopedDisposable leaving = entry.Register([pageLife, isHandedOn] {
-    if (!*isHandedOn) pageLife.Cancel();
-  });
+  ScopedDisposable endsWithEntry = entry.Register([pageLife] { pageLife.Cancel(); });
   const auto page = co_await UI::OpenUntil<UiPreparationAreaPage>(
       pageLife.Token(), [arg](UiPreparationAreaPage& opening) { opening.Initialize(arg); },
       UI::CameraGroup());
@@ -138,7 +133,8 @@ Task<> PrepareProcedure::WaitEnterGame(CancellationToken entry) {
   GameLog::ProcedureInfo("等待帧累积完成");
   if (co_await WaitForFrames(season, entry)) {
     GameLog::ProcedureInfo("准备完成");
-    *isHandedOn = true;
+    // Leaving for play no longer closes the page: play does, once it is shown.
+    endsWithEntry.Dispose();
     co_return ToNext(GameProcedure::GamePlay);
   }
 
