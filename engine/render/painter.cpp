@@ -143,7 +143,7 @@ void Painter::Queued(std::size_t triangles) {
   if (_queuedTriangles < kTrianglesPerHandOver) return;
   // A software driver starts drawing only what it has been handed. Handed over in parts, the frame
   // is drawn on the driver's threads while this one prepares the rest.
-  glFlush();
+  _batch.streams.HandOver();
   _queuedTriangles = 0;
 }
 

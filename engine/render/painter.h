@@ -29,11 +29,11 @@ class Painter {
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
-  /// Before a frame's drawing. Waits until the device has finished drawing the frame before, so
-  /// that the game never runs more than one frame ahead of it, and what that frame streamed to the
-  /// device can be written over.
+  /// Before a frame's drawing. The frame goes to the device only once the device has finished
+  /// drawing the frame before, so that the game never runs more than one frame ahead of it; until
+  /// then the game works out the frame's first part while the device draws.
   static void BeginFrame();
-  /// After a frame's drawing.
+  /// After a frame's drawing: hands its last part to the device.
   static void EndFrame();
 
   const View& GetView() const { return _view; }

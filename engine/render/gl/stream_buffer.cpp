@@ -45,30 +45,40 @@ std::size_t StreamBuffer::Write(std::span<const std::byte> content) {
   return offset;
 }
 
-FrameStreams::FrameStreams() : _vertices(GL_ARRAY_BUFFER), _indexes(GL_ELEMENT_ARRAY_BUFFER) {}
+FrameStreams::FrameStreams()
+    : _streams{Streams{StreamBuffer(GL_ARRAY_BUFFER), StreamBuffer(GL_ELEMENT_ARRAY_BUFFER)},
+               Streams{StreamBuffer(GL_ARRAY_BUFFER), StreamBuffer(GL_ELEMENT_ARRAY_BUFFER)}} {}
 
 std::size_t FrameStreams::WriteVertices(std::span<const std::byte> content) {
-  _isStreamedSinceFence = true;
-  return _vertices.Write(content);
+  return _streams[_current].vertices.Write(content);
 }
 
 std::size_t FrameStreams::WriteIndexes(std::span<const std::byte> content) {
-  _isStreamedSinceFence = true;
-  return _indexes.Write(content);
+  return _streams[_current].indexes.Write(content);
 }
 
-bool FrameStreams::BeginFrame() {
-  if (_isStreamedSinceFence) _drawn.Place();
-  if (!_drawn.Wait()) return false;
-  _vertices.Restart();
-  _indexes.Restart();
-  _isStreamedSinceFence = false;
-  return true;
+void FrameStreams::BeginFrame() {
+  // The frame before, and any picture drawn since.
+  _beforeFrame.Place();
+  _isFrameWaiting = true;
+  // Until a wait succeeds, the frame goes on after what the streams in use hold.
+  if (!_isOtherDrawn) return;
+  _current = 1 - _current;
+  _streams[_current].vertices.Restart();
+  _streams[_current].indexes.Restart();
+  _isOtherDrawn = false;
 }
 
-void FrameStreams::EndFrame() {
-  _drawn.Place();
-  _isStreamedSinceFence = false;
+bool FrameStreams::HandOver() {
+  bool isDrawn = true;
+  if (_isFrameWaiting) {
+    _isFrameWaiting = false;
+    isDrawn = _beforeFrame.Wait();
+    // The streams not in use were last written before this frame began.
+    _isOtherDrawn = isDrawn;
+  }
+  glFlush();
+  return isDrawn;
 }
 
 }  // namespace Engine::Gl

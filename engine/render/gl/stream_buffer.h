@@ -3,6 +3,7 @@
 /// for the draws before it.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <span>
 
@@ -36,8 +37,10 @@ class StreamBuffer {
   std::size_t _used = 0;
 };
 
-/// The vertices and indexes of a frame's drawing, which the next frame writes over only once the
-/// device has drawn it: the game never runs more than a frame ahead of the device.
+/// A frame's drawing goes to the device in parts, and the first part only once the device has
+/// drawn all that came before the frame: the device never holds more than one frame, while the
+/// game works out the next one's first part as the device draws it. Each frame streams its
+/// vertices and indexes into the buffers that the frame before last used, which are drawn by then.
 class FrameStreams {
  public:
   FrameStreams();
@@ -46,19 +49,28 @@ class FrameStreams {
   std::size_t WriteVertices(std::span<const std::byte> content);
   std::size_t WriteIndexes(std::span<const std::byte> content);
 
-  /// Before a frame's drawing. Waits until the device has drawn all that was streamed, the frame
-  /// before and whatever was drawn after it, and then lets both streams begin at their start again.
-  /// False when the device gave no answer, and what they hold is kept.
-  bool BeginFrame();
-  /// After a frame's drawing. What is streamed until the next frame goes after it.
-  void EndFrame();
+  /// Before a frame's drawing: marks the point that its first part waits for.
+  void BeginFrame();
+  /// Hands what has been drawn to the device, which starts on it. A frame's first hand-over waits
+  /// until the device has passed the point before the frame, and is false when it gave no answer;
+  /// the streams then keep what they hold until a later wait succeeds.
+  bool HandOver();
+  /// After a frame's drawing, before it is shown: hands over its last part.
+  bool EndFrame() { return HandOver(); }
 
  private:
-  StreamBuffer _vertices;
-  StreamBuffer _indexes;
-  Fence _drawn;
-  /// Pictures drawn between frames stream too, after the fence.
-  bool _isStreamedSinceFence = false;
+  struct Streams {
+    StreamBuffer vertices;
+    StreamBuffer indexes;
+  };
+
+  std::array<Streams, 2> _streams;
+  std::size_t _current = 0;
+  /// After all that came before the frame that is drawing, or the last one.
+  Fence _beforeFrame;
+  bool _isFrameWaiting = false;
+  /// What the streams not in use hold is drawn.
+  bool _isOtherDrawn = true;
 };
 
 }  // namespace Engine::Gl

@@ -7,6 +7,8 @@
 #include "engine/render/frame.h"
 #include "engine/render/gl/fence.h"
 #include "engine/render/gl/program.h"
+#include "engine/render/painter.h"
+#include "engine/render/view.h"
 #include "tests/support/window_test.h"
 
 namespace Engine::Gl {
@@ -127,36 +129,65 @@ TEST_F(FenceTest, AWaitReturnsOnceTheDeviceHasPassedTheLatestPoint) {
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+/// Which buffer, and where in it.
+using Place = std::pair<GLint, std::size_t>;
+
 TEST_F(FenceTest, AFramesStreamsAreWrittenOverOnlyOnceTheDeviceHasDrawnThem) {
   FrameStreams streams;
   const std::vector values{1, 2, 3};
   const auto write = [&] {
     const std::size_t at = streams.WriteVertices(std::as_bytes(std::span(values)));
     EXPECT_EQ(streams.WriteIndexes(std::as_bytes(std::span(values))), at);
-    return at;
+    GLint buffer = 0;
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &buffer);
+    return Place(buffer, at);
   };
-  EXPECT_EQ(write(), 0U);
+  streams.BeginFrame();
+  const Place first = write();
+  EXPECT_EQ(first.second, 0U);
   DrawSlowly();
-  streams.EndFrame();
-  EXPECT_GT(write(), 0U) << "Between frames, after the frame and not over it";
-  EXPECT_TRUE(streams.BeginFrame());
-  EXPECT_TRUE(IsDrawn());
-  EXPECT_EQ(write(), 0U);
+  EXPECT_TRUE(streams.EndFrame());
+  const Place between = write();
+  EXPECT_EQ(between.first, first.first);
+  EXPECT_GT(between.second, first.second) << "Between frames, after the frame and not over it";
 
-  // What was drawn with no frame's end after it is waited for all the same.
+  // The next frame is worked out while the device may still draw the one before, and so not in
+  // its buffer.
+  streams.BeginFrame();
+  const Place second = write();
+  EXPECT_NE(second.first, first.first);
+  EXPECT_TRUE(streams.HandOver());
+  EXPECT_TRUE(IsDrawn()) << "The frame before, drawn before this one is handed over";
+  EXPECT_TRUE(streams.EndFrame());
+
+  // Drawn by then, the first frame's buffer is written again from its start.
   DrawSlowly();
-  EXPECT_TRUE(streams.BeginFrame());
-  EXPECT_TRUE(IsDrawn());
-  EXPECT_EQ(write(), 0U);
+  streams.BeginFrame();
+  EXPECT_EQ(write(), first);
+  EXPECT_TRUE(streams.EndFrame());
+  EXPECT_TRUE(IsDrawn()) << "What was drawn between frames is waited for all the same";
+  streams.BeginFrame();
+  EXPECT_EQ(write(), second);
+  EXPECT_TRUE(streams.EndFrame());
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-TEST_F(FenceTest, AFramesDrawingBeginsOnlyOnceTheDeviceHasDrawnTheFrameBefore) {
+TEST_F(FenceTest, AFrameGoesToTheDeviceOnlyOnceTheDeviceHasDrawnAllBeforeIt) {
   DrawSlowly();
   DrawFrame();
-  // The frame that ended after the slow drawing has to be drawn before this one draws.
-  DrawFrame();
-  EXPECT_TRUE(IsDrawn());
+  EXPECT_TRUE(IsDrawn()) << "A frame with too little to hand over before its end";
+
+  // A crowded frame hands its first part over while it is drawing.
+  DrawSlowly();
+  Painter::BeginFrame();
+  {
+    Painter painter(View::Overlay({64, 64}));
+    const std::vector<Vertex> quads(4 * 6000, Vertex{.color = kWhite});
+    painter.Quads(quads);
+    painter.Flush();
+    EXPECT_TRUE(IsDrawn());
+  }
+  Painter::EndFrame();
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
