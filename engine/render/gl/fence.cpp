@@ -6,12 +6,6 @@
 #include "engine/render/gl/gl_object.h"
 
 namespace Engine::Gl {
-namespace {
-
-/// A frame that a software device takes longer than this to draw is not one that it will finish.
-constexpr GLuint64 kPatience = 5'000'000'000;
-
-}  // namespace
 
 Fence::~Fence() { Delete(); }
 
@@ -21,12 +15,13 @@ void Fence::Place() {
   _context = CurrentContext();
 }
 
-bool Fence::Wait() {
+bool Fence::Wait(std::chrono::nanoseconds patience) {
   if (_sync == nullptr || _context != CurrentContext()) return true;
-  const GLenum result =
-      glClientWaitSync(static_cast<GLsync>(_sync), GL_SYNC_FLUSH_COMMANDS_BIT, kPatience);
+  const GLenum result = glClientWaitSync(static_cast<GLsync>(_sync), GL_SYNC_FLUSH_COMMANDS_BIT,
+                                         static_cast<GLuint64>(patience.count()));
   if (result == GL_TIMEOUT_EXPIRED || result == GL_WAIT_FAILED) {
-    Log::Warning("The graphics device has not finished a frame in {} s", kPatience / 1'000'000'000);
+    Log::Warning("The graphics device has not finished a frame in {} s",
+                 std::chrono::duration<double>(patience).count());
     return false;
   }
   Delete();

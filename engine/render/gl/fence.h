@@ -2,10 +2,15 @@
 /// that came before it.
 #pragma once
 
+#include <chrono>
+
 namespace Engine::Gl {
 
 class Fence {
  public:
+  /// A frame that a software device takes longer than this to draw is not one that it will finish.
+  static constexpr std::chrono::nanoseconds kPatience = std::chrono::seconds(5);
+
   Fence() = default;
   Fence(const Fence&) = delete;
   Fence& operator=(const Fence&) = delete;
@@ -14,8 +19,8 @@ class Fence {
   /// After every command so far, in place of any earlier point.
   void Place();
   /// Until the device has passed the point; at once when none is placed. False when the device
-  /// gave no answer in time, or failed, and the point may not have been passed.
-  bool Wait();
+  /// gave no answer in `patience`, or failed, and the point may not have been passed.
+  bool Wait(std::chrono::nanoseconds patience = kPatience);
 
  private:
   void Delete();

@@ -45,8 +45,9 @@ std::size_t StreamBuffer::Write(std::span<const std::byte> content) {
   return offset;
 }
 
-FrameStreams::FrameStreams()
-    : _streams{Streams{StreamBuffer(GL_ARRAY_BUFFER), StreamBuffer(GL_ELEMENT_ARRAY_BUFFER)},
+FrameStreams::FrameStreams(std::chrono::nanoseconds patience)
+    : _patience(patience),
+      _streams{Streams{StreamBuffer(GL_ARRAY_BUFFER), StreamBuffer(GL_ELEMENT_ARRAY_BUFFER)},
                Streams{StreamBuffer(GL_ARRAY_BUFFER), StreamBuffer(GL_ELEMENT_ARRAY_BUFFER)}} {}
 
 std::size_t FrameStreams::WriteVertices(std::span<const std::byte> content) {
@@ -73,7 +74,7 @@ bool FrameStreams::HandOver() {
   bool isDrawn = true;
   if (_isFrameWaiting) {
     _isFrameWaiting = false;
-    isDrawn = _beforeFrame.Wait();
+    isDrawn = _beforeFrame.Wait(_patience);
     // The streams not in use were last written before this frame began.
     _isOtherDrawn = isDrawn;
   }

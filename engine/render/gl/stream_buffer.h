@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <span>
 
@@ -43,7 +44,8 @@ class StreamBuffer {
 /// vertices and indexes into the buffers that the frame before last used, which are drawn by then.
 class FrameStreams {
  public:
-  FrameStreams();
+  /// `patience` is how long a frame waits for the device before it goes on without.
+  explicit FrameStreams(std::chrono::nanoseconds patience = Fence::kPatience);
 
   /// Each binds its buffer, and returns where the copy begins, in bytes.
   std::size_t WriteVertices(std::span<const std::byte> content);
@@ -64,6 +66,7 @@ class FrameStreams {
     StreamBuffer indexes;
   };
 
+  std::chrono::nanoseconds _patience;
   std::array<Streams, 2> _streams;
   std::size_t _current = 0;
   /// After all that came before the frame that is drawing, or the last one.

@@ -105,6 +105,19 @@ class FenceTest : public Testing::WindowTest {
     glEndQuery(GL_ANY_SAMPLES_PASSED);
   }
 
+  /// Which buffer, and where in it.
+  using Place = std::pair<GLint, std::size_t>;
+
+  /// The same to both streams, which take it at the same place.
+  static Place Write(FrameStreams& streams) {
+    const std::vector values{1, 2, 3};
+    const std::size_t at = streams.WriteVertices(std::as_bytes(std::span(values)));
+    EXPECT_EQ(streams.WriteIndexes(std::as_bytes(std::span(values))), at);
+    GLint buffer = 0;
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &buffer);
+    return {buffer, at};
+  }
+
   /// Asks without waiting.
   bool IsDrawn() {
     GLuint available = GL_FALSE;
@@ -129,19 +142,9 @@ TEST_F(FenceTest, AWaitReturnsOnceTheDeviceHasPassedTheLatestPoint) {
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-/// Which buffer, and where in it.
-using Place = std::pair<GLint, std::size_t>;
-
 TEST_F(FenceTest, AFramesStreamsAreWrittenOverOnlyOnceTheDeviceHasDrawnThem) {
   FrameStreams streams;
-  const std::vector values{1, 2, 3};
-  const auto write = [&] {
-    const std::size_t at = streams.WriteVertices(std::as_bytes(std::span(values)));
-    EXPECT_EQ(streams.WriteIndexes(std::as_bytes(std::span(values))), at);
-    GLint buffer = 0;
-    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &buffer);
-    return Place(buffer, at);
-  };
+  const auto write = [&] { return Write(streams); };
   streams.BeginFrame();
   const Place first = write();
   EXPECT_EQ(first.second, 0U);
@@ -169,6 +172,40 @@ TEST_F(FenceTest, AFramesStreamsAreWrittenOverOnlyOnceTheDeviceHasDrawnThem) {
   streams.BeginFrame();
   EXPECT_EQ(write(), second);
   EXPECT_TRUE(streams.EndFrame());
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(FenceTest, AFrameThatGaveUpWaitingGoesOnAfterWhatTheStreamsHold) {
+  FrameStreams streams(std::chrono::nanoseconds(0));
+  streams.BeginFrame();
+  const Place first = Write(streams);
+  glFinish();
+  EXPECT_TRUE(streams.EndFrame());
+
+  DrawSlowly();
+  streams.BeginFrame();
+  const Place second = Write(streams);
+  EXPECT_NE(second.first, first.first);
+  // A device that is done with the slow drawing at once leaves nothing to show.
+  if (!streams.EndFrame()) {
+    streams.BeginFrame();
+    const Place third = Write(streams);
+    EXPECT_EQ(third.first, second.first) << "Not in the first frame's buffer, which may be in use";
+    EXPECT_GT(third.second, second.second);
+    streams.EndFrame();
+  }
+
+  // Once a wait succeeds, both buffers are written from their start again.
+  glFinish();
+  std::vector<Place> places;
+  for (int frame = 0; frame < 3; ++frame) {
+    streams.BeginFrame();
+    places.push_back(Write(streams));
+    glFinish();
+    EXPECT_TRUE(streams.EndFrame());
+  }
+  EXPECT_THAT(places, testing::Contains(Place(first.first, 0)));
+  EXPECT_THAT(places, testing::Contains(Place(second.first, 0)));
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
