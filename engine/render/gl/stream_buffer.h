@@ -39,8 +39,8 @@ class StreamBuffer {
 };
 
 /// A frame's drawing goes to the device in parts, and the first part only once the device has
-/// drawn all that came before the frame: the device never holds more than one frame, while the
-/// game works out the next one's first part as the device draws it. Each frame streams its
+/// drawn all that came before the frame: no more than one frame is ever handed to the device, and
+/// the game works out the next one's first part while the device draws it. Each frame streams its
 /// vertices and indexes into the buffers that the frame before last used, which are drawn by then.
 class FrameStreams {
  public:
