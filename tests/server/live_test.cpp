@@ -583,7 +583,7 @@ TEST(Live, ACrowdOfSeasonsSlowsOnlyTheSeasons) {
   ExpectServedWhileBehind(server, watcher, 10s);
 }
 
-/// Only a measurement: the players of 30 seasons, or OVANTA_MEASURE_SEASONS, leave without reading
+/// Only a measurement: the players of 200 seasons, or OVANTA_MEASURE_SEASONS, leave without reading
 /// their summaries, each from an account of its own; or with OVANTA_MEASURE_RETURNING, the same
 /// players come back for each round, and their joins let go of the summaries they left unread.
 TEST(Live, MemoryStaysFlatOverAbandonedSeasons) {
@@ -591,7 +591,9 @@ TEST(Live, MemoryStaysFlatOverAbandonedSeasons) {
     GTEST_SKIP() << "A measurement, of what a season test checks";
   LiveServer server(1024, R"({"roundTime": 3, "waitGamerJoinSecs": 0, "waitGameBeginSecs": 0,
                               "maxTeam": 1})");
-  const int seasons = Setting("OVANTA_MEASURE_SEASONS", 30);
+  // Resident memory moves by whole pages and by what the allocator keeps: over 25 seasons one run
+  // in a few reads nearly twice what the others do, and over 175 the runs agree.
+  const int seasons = Setting("OVANTA_MEASURE_SEASONS", 200);
   const bool isReturning = Setting("OVANTA_MEASURE_RETURNING", 0) != 0;
   const int seasonsPerRound = seasons > 100 ? 25 : 5;
   const int rounds = seasons / seasonsPerRound;
@@ -624,7 +626,7 @@ TEST(Live, MemoryStaysFlatOverAbandonedSeasons) {
   const auto growth = static_cast<std::ptrdiff_t>(memory.back()) - std::ptrdiff_t(memory[1]);
   const auto perSeason = growth / ((rounds - 1) * seasonsPerRound);
   fmt::print("{} bytes a season after the first round\n", perSeason);
-  // The heap grows by about 1 KB a season; resident memory by up to five, as the summaries stay
+  // The heap grows by about 1 KB a season; resident memory by five to seven, as the summaries stay
   // spread over pages that the seasons around them used.
   EXPECT_LT(perSeason, 10'000);
 }
