@@ -5,6 +5,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/gl/gl_object.h"
+
 namespace Testing {
 
 using namespace Engine;
@@ -23,15 +25,14 @@ Bitmap ReadTexture(const Texture& texture, Vector2Int size, int level) {
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &id);
   GLint shown = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &shown);
-  GLuint framebuffer = 0;
-  glGenFramebuffers(1, &framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  Gl::Object framebuffer(Gl::Kind::Framebuffer);
+  framebuffer.Create();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                          static_cast<GLuint>(id), level);
   Bitmap pixels(size);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(shown));
-  glDeleteFramebuffers(1, &framebuffer);
   return pixels;
 }
 
