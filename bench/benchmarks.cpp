@@ -113,6 +113,13 @@ void RenderPlay(benchmark::State& state) {
   TimeDrawing(state);
 }
 
+/// The editor on a new species: the water, the body and the panels over it.
+void RenderEditor(benchmark::State& state) {
+  OfflineSeason season;
+  season.OpenEditor();
+  TimeDrawing(state);
+}
+
 /// Frames of play as the game runs them: the ingest and the step, the drawing and the swap, with
 /// no wait for the device but the one the drawing makes itself. The device may still be shading
 /// a frame when the next one is worked out, so a frame's time is that of the slower of the two.
@@ -143,6 +150,7 @@ BENCHMARK(BodyBuild);
 // A software driver draws on threads of its own, and a card takes no processor time at all.
 BENCHMARK(RenderFloor)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(RenderPlay)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(RenderEditor)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(PlayFrame)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace

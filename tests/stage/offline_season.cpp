@@ -5,6 +5,8 @@
 #include "game/body/robot/robot_body_generator.h"
 #include "game/core/config/audio_data_set.h"
 #include "game/core/config/client_config.h"
+#include "game/core/config/look_data_sets.h"
+#include "game/flow/editor/edit_biology.h"
 #include "game/flow/home/tutorial.h"
 #include "game/flow/hud/gaming_panel.h"
 #include "game/flow/operations/get_biology_info.h"
@@ -91,6 +93,15 @@ void OfflineSeason::Reconnect() {
 
 void OfflineSeason::Step(int frames) {
   for (int i = 0; i < frames; ++i) _runtime.Step(Server::kFrameTime);
+}
+
+void OfflineSeason::OpenEditor() {
+  IOC::WithSingleton(Game::Context(), Assets::Load<Config::ColorDataSet>());
+  IOC::WithSingleton(Game::Context(), Assets::Load<Config::PatternDataSet>());
+  Settings::SetInt("EditorPanelHelp", 1);
+  OperationHelper::EditBiology::First(GameMode::Survival, 300, [](EditMode::EditChange) {}).Invoke();
+  // Until the panel has slid in.
+  Step(30);
 }
 
 Body::Metadata::SharedBody OfflineSeason::BodyOf(int clientId) {

@@ -21,6 +21,8 @@ class OfflineSeason {
 
   /// Opens the playground and its panel.
   void OpenViews();
+  /// Opens the editor on a new species of a survival season, as the home page's button does.
+  void OpenEditor();
   /// Takes the next bytes of the stream all the way to the models, as the connection would. An
   /// answer is converted and dropped. Throws what a faulty message throws.
   void Receive(std::string_view bytes);
