@@ -1,3 +1,4 @@
+#include <functional>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -120,19 +121,17 @@ void RenderEditor(benchmark::State& state) {
   TimeDrawing(state);
 }
 
-/// Frames of play as the game runs them: the ingest and the step, the drawing and the swap, with
-/// no wait for the device but the one the drawing makes itself. The device may still be shading
-/// a frame when the next one is worked out, so a frame's time is that of the slower of the two.
-/// Each batch of frames ends by finishing what is queued, and that wait is counted too: a game
-/// that ran frames ahead of the device without bound would otherwise be timed by what it issued
-/// rather than by what was drawn.
-void PlayFrame(benchmark::State& state) {
+/// Frames as the game runs them: the step and its drawing, then the swap, with no wait for the
+/// device but the one the drawing makes itself. The device may still be shading a frame when the
+/// next one is worked out, so a frame's time is that of the slower of the two. Each batch of
+/// frames ends by finishing what is queued, and that wait is counted too: a game that ran frames
+/// ahead of the device without bound would otherwise be timed by what it issued rather than by
+/// what was drawn.
+void TimeFrames(benchmark::State& state, Window& window, const std::function<void()>& step) {
   constexpr int kFramesBetweenFinishes = 10;
-  Play play({});
-  Window& window = play.season.GetWindow();
   window.SetDrawing(true);
   const auto frame = [&] {
-    play.Advance();
+    step();
     window.Present();
   };
   frame();
@@ -141,6 +140,18 @@ void PlayFrame(benchmark::State& state) {
     for (int number = 0; number < kFramesBetweenFinishes; ++number) frame();
     glFinish();
   }
+}
+
+/// With the ingest of a frame of the stream.
+void PlayFrame(benchmark::State& state) {
+  Play play({});
+  TimeFrames(state, play.season.GetWindow(), [&] { play.Advance(); });
+}
+
+void EditorFrame(benchmark::State& state) {
+  OfflineSeason season;
+  season.OpenEditor();
+  TimeFrames(state, season.GetWindow(), [&] { season.Step(); });
 }
 
 BENCHMARK(FrameParseOnly);
@@ -152,6 +163,7 @@ BENCHMARK(RenderFloor)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(RenderPlay)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(RenderEditor)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(PlayFrame)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(EditorFrame)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace Ovanta::Stage
