@@ -1,5 +1,6 @@
 // The water behind everything: darker with depth, and crossed by slow shafts of light. It is
 // painted across the window, wherever the camera is.
+#pragma opaque
 
 const vec3 kSurface = vec3(0.102, 0.651, 0.769);
 const vec3 kMiddle = vec3(0.047, 0.392, 0.588);

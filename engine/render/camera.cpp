@@ -22,7 +22,8 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
       .Field("orthographicSize", &Camera::orthographicSize)
       .Field("nearClip", &Camera::nearClip)
       .Field("farClip", &Camera::farClip)
-      .Field("background", &Camera::background);
+      .Field("background", &Camera::background)
+      .Field("backdrop", &Camera::backdrop);
 }
 
 Ref<Camera> Camera::Main() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/bitmap.h"
+#include "engine/render/material.h"
 #include "engine/render/view.h"
 #include "engine/scene/component.h"
 
@@ -34,6 +35,10 @@ class Camera final : public Component {
   float nearClip = 0.3F;
   float farClip = 1000;
   Color background = kBlack;
+  /// If given, paints the whole picture before anything is drawn, in place of `background`. Its
+  /// shader is opaque and colours a pixel by where it lies on the screen: being under everything,
+  /// it is neither blended nor tested against depth.
+  std::shared_ptr<Material> backdrop;
 
  private:
   void OnEnable() override;

@@ -34,6 +34,21 @@ void Clear(GLbitfield buffers, Color color = kBlack) {
   glClear(buffers);
 }
 
+/// Where a camera's picture starts: its background colour, or its backdrop over every pixel.
+void Begin(const Camera* camera, Vector2Int size, Color background) {
+  const Material* backdrop = camera != nullptr ? camera->backdrop.get() : nullptr;
+  if (backdrop == nullptr) {
+    Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, background);
+    return;
+  }
+  // Each pixel is painted over, so the colours need no clearing.
+  Clear(GL_DEPTH_BUFFER_BIT);
+  Painter painter(View::Overlay(size));
+  painter.Use(nullptr, backdrop);
+  painter.Quad(Matrix4(1), Rect::FromCorners({}, size), kWhite);
+  painter.Flush();
+}
+
 void DrawPass(const View& view) {
   std::vector<Placed> placed;
   for (Drawable* drawable : Drawable::All()) {
@@ -65,8 +80,8 @@ void DrawFrame() {
   Painter::BeginFrame();
   const Vector2Int size = Screen::Instance().Size();
   const std::vector<Ref<Camera>> cameras = Camera::All();
-  Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
-        cameras.empty() ? kBlack : cameras.front()->background.WithAlpha(1));
+  const Camera* first = cameras.empty() ? nullptr : cameras.front().Get();
+  Begin(first, size, first != nullptr ? first->background.WithAlpha(1) : kBlack);
   for (const Ref<Camera>& camera : cameras) {
     if (camera != cameras.front()) Clear(GL_DEPTH_BUFFER_BIT);
     DrawPass(camera->GetView(size));
@@ -77,7 +92,7 @@ void DrawFrame() {
 
 Bitmap DrawPicture(const Camera& camera, Vector2Int size) {
   const Gl::RenderTarget target(size);
-  Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, camera.background);
+  Begin(&camera, size, camera.background);
   DrawPass(camera.GetView(size));
   Bitmap picture = target.Read();
   for (Pixel& pixel : picture.Pixels()) pixel = Straightened(pixel);

@@ -99,7 +99,9 @@ void OfflineSeason::OpenEditor() {
   IOC::WithSingleton(Game::Context(), Assets::Load<Config::ColorDataSet>());
   IOC::WithSingleton(Game::Context(), Assets::Load<Config::PatternDataSet>());
   Settings::SetInt("EditorPanelHelp", 1);
-  OperationHelper::EditBiology::First(GameMode::Survival, 300, [](EditMode::EditChange) {}).Invoke();
+  // The species is never confirmed here.
+  const auto onDone = [](EditMode::EditChange) {};
+  OperationHelper::EditBiology::First(GameMode::Survival, 300, onDone).Invoke();
   // Until the panel has slid in.
   Step(30);
 }

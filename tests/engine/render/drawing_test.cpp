@@ -162,6 +162,31 @@ TEST_F(DrawingTest, ADisabledCameraRendersAPictureAndTheWindowIsUnharmed) {
   EXPECT_TRUE(LooksLike(At(4.9F, 4.9F), "#0000ff"));
 }
 
+TEST_F(DrawingTest, ABackdropPaintsEveryPixelUnderAllThatIsDrawn) {
+  // Blue below the middle of the picture and green above it, wherever the camera looks.
+  AddAsset(
+      "Halves.frag",
+      "#pragma opaque\nvoid main() {\n"
+      "  fragColor = gl_FragCoord.y < 0.5 * uViewport.y ? vec4(0, 0, 1, 1) : vec4(0, 1, 0, 1);\n"
+      "}");
+  AddAsset("Halves.json", R"({"asset": "Material", "shader": "Halves"})");
+  camera->background = {1, 0, 1};
+  camera->backdrop = Resources::Load<Material>("Halves");
+  Spawn(R"({"children": {
+    "Glass": {"position": [0, 0, 3], "SpriteRenderer": {"size": [8, 2], "color": "#ffffff80"}},
+    "Solid": {"MeshRenderer": {"mesh": "Plank", "material": "Red"}}}})");
+  EXPECT_TRUE(LooksLike(At(4.9F, 4.9F), "#00ff00"));
+  EXPECT_TRUE(LooksLike(At(-4.9F, -4.9F), "#0000ff"));
+  EXPECT_TRUE(LooksLike(At(-3, 0.5F), "#80ff80"));
+  EXPECT_TRUE(LooksLike(At(-3, -0.5F), "#8080ff"));
+  EXPECT_TRUE(LooksLike(At(0, 0.5F), "#ff0000"));
+
+  camera->GetTransform().SetPosition({40, 40, -10});
+  const Bitmap picture = camera->Render({64, 32});
+  EXPECT_TRUE(LooksLike(picture.At(5, 30).ToColor(), "#00ff00"));
+  EXPECT_TRUE(LooksLike(picture.At(60, 2).ToColor(), "#0000ff"));
+}
+
 TEST_F(DrawingTest, ABrokenShaderIsReportedOnceAndTheRestIsDrawn) {
   AddAsset("Broken.frag", "void main() { nonsense; }");
   Spawn(R"({"SpriteRenderer": {"size": 2, "material": {"shader": "Broken"}}})");
