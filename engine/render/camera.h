@@ -37,7 +37,9 @@ class Camera final : public Component {
   Color background = kBlack;
   /// If given, paints the whole picture before anything is drawn, in place of `background`. Its
   /// shader is opaque and colours a pixel by where it lies on the screen: being under everything,
-  /// it is neither blended nor tested against depth.
+  /// it is tested against no depth. A shader that blends, or does not compile, is drawn over
+  /// `background` instead. As with `background`, only the first camera's paints the window, and
+  /// each camera's paints its own pictures.
   std::shared_ptr<Material> backdrop;
 
  private:

@@ -12,6 +12,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/gl/render_target.h"
 #include "engine/render/painter.h"
+#include "engine/render/shader.h"
 
 namespace Engine {
 namespace {
@@ -37,12 +38,15 @@ void Clear(GLbitfield buffers, Color color = kBlack) {
 /// Where a camera's picture starts: its background colour, or its backdrop over every pixel.
 void Begin(const Camera* camera, Vector2Int size, Color background) {
   const Material* backdrop = camera != nullptr ? camera->backdrop.get() : nullptr;
-  if (backdrop == nullptr) {
-    Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, background);
-    return;
-  }
-  // Each pixel is painted over, so the colours need no clearing.
-  Clear(GL_DEPTH_BUFFER_BIT);
+  const auto isOpaque = [&] {
+    const Shader& shader = backdrop->GetShader();
+    return shader.GetBlending() == Blending::Opaque && shader.Use(false) != nullptr;
+  };
+  // A backdrop that paints every pixel over leaves the colours nothing to clear. One that cannot,
+  // being blended or broken, is drawn over the background colour, if at all.
+  const bool isCovered = backdrop != nullptr && isOpaque();
+  Clear(isCovered ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, background);
+  if (backdrop == nullptr) return;
   Painter painter(View::Overlay(size));
   painter.Use(nullptr, backdrop);
   painter.Quad(Matrix4(1), Rect::FromCorners({}, size), kWhite);

@@ -172,19 +172,35 @@ TEST_F(DrawingTest, ABackdropPaintsEveryPixelUnderAllThatIsDrawn) {
   AddAsset("Halves.json", R"({"asset": "Material", "shader": "Halves"})");
   camera->background = {1, 0, 1};
   camera->backdrop = Resources::Load<Material>("Halves");
+  // The solid lies far behind the glass, near the end of what the camera sees.
   Spawn(R"({"children": {
     "Glass": {"position": [0, 0, 3], "SpriteRenderer": {"size": [8, 2], "color": "#ffffff80"}},
-    "Solid": {"MeshRenderer": {"mesh": "Plank", "material": "Red"}}}})");
+    "Solid": {"position": [0, 0, 900], "MeshRenderer": {"mesh": "Plank", "material": "Red"}}}})");
   EXPECT_TRUE(LooksLike(At(4.9F, 4.9F), "#00ff00"));
   EXPECT_TRUE(LooksLike(At(-4.9F, -4.9F), "#0000ff"));
   EXPECT_TRUE(LooksLike(At(-3, 0.5F), "#80ff80"));
   EXPECT_TRUE(LooksLike(At(-3, -0.5F), "#8080ff"));
-  EXPECT_TRUE(LooksLike(At(0, 0.5F), "#ff0000"));
+  EXPECT_TRUE(LooksLike(At(0, 1.5F), "#ff0000"));
+  EXPECT_TRUE(LooksLike(At(0, 0.5F), "#ff8080"));
 
   camera->GetTransform().SetPosition({40, 40, -10});
   const Bitmap picture = camera->Render({64, 32});
   EXPECT_TRUE(LooksLike(picture.At(5, 30).ToColor(), "#00ff00"));
   EXPECT_TRUE(LooksLike(picture.At(60, 2).ToColor(), "#0000ff"));
+}
+
+TEST_F(DrawingTest, ABackdropThatCannotCoverEveryPixelIsDrawnOverTheBackground) {
+  AddAsset("Broken.frag", "#pragma opaque\nvoid main() { nonsense; }");
+  AddAsset("Mist.frag", "void main() { fragColor = vec4(0, 0, 0.5, 0.5); }");
+  camera->background = {1, 0, 1};
+  for (const auto& [shader, seen] : {std::pair{"Broken", "#ff00ff"}, {"Mist", "#8000ff"}}) {
+    SCOPED_TRACE(shader);
+    AddAsset(std::string(shader) + ".json",
+             fmt::format(R"({{"asset": "Material", "shader": "{}"}})", shader));
+    camera->backdrop = Resources::Load<Material>(shader);
+    EXPECT_TRUE(LooksLike(At(0, 0), seen));
+  }
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Broken")));
 }
 
 TEST_F(DrawingTest, ABrokenShaderIsReportedOnceAndTheRestIsDrawn) {
